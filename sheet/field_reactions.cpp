@@ -1,0 +1,86 @@
+// The change reactions: the weight percentages complete each other to 100, the valencies of
+// elements 2 and 3 wait for the valency of element 1, and the applied current density follows
+// the current and the area.
+#include "sheet/decimal.h"
+#include "sheet/handlers.h"
+
+namespace ionvale {
+
+namespace {
+
+using enum Field;
+
+// 100 - (x + y) for the percentages as displayed. The difference is taken in exact decimals of the
+// shortest texts of x and y: in binary, 100 - (87 + 4.1) comes out as 8.90000000000001, and
+// writing that back would rewrite what the user typed.
+void writeComplement(FieldSheet& sheet, Field target, Field x, Field y) {
+    const Decimal sum =
+        Decimal::shortestOf(valueOf(sheet, x).value) + Decimal::shortestOf(valueOf(sheet, y).value);
+    const Decimal complement = Decimal{false, "1", 2} - sum;
+    sheet.write(target, numberText(complement.toDouble()));
+}
+
+// Without a percentage for element 1 there is nothing to complete.
+bool emptiedWithoutP1(FieldSheet& sheet) {
+    if (!isEmpty(sheet, p1))
+        return false;
+    sheet.write(p2, "");
+    sheet.write(p3, "");
+    return true;
+}
+
+void p1Changed(FieldSheet& sheet) {
+    if (emptiedWithoutP1(sheet))
+        return;
+    writeComplement(sheet, p2, p3, p1);
+    writeComplement(sheet, p3, p2, p1); // reads p2 again, after everything the write above set off
+}
+
+void p2Changed(FieldSheet& sheet) {
+    if (!emptiedWithoutP1(sheet))
+        writeComplement(sheet, p3, p2, p1);
+}
+
+void p3Changed(FieldSheet& sheet) {
+    if (!emptiedWithoutP1(sheet))
+        writeComplement(sheet, p2, p3, p1);
+}
+
+void valencyChanged(FieldSheet& sheet) {
+    if (!isEmpty(sheet, v1))
+        return;
+    sheet.write(v2, "");
+    sheet.write(v3, "");
+}
+
+void appliedCurrentChanged(FieldSheet& sheet) {
+    const Checked current = valueOf(sheet, I);
+    const Checked area = valueOf(sheet, Area);
+    writeRounded(sheet, cd, current / (area / Checked{100}));
+}
+
+struct ReactionOf {
+    Field field;
+    Reaction reaction;
+};
+
+constexpr ReactionOf changeReactions[] = {
+    {p1, p1Changed},
+    {p2, p2Changed},
+    {p3, p3Changed},
+    {v2, valencyChanged},
+    {v3, valencyChanged},
+    {Area, appliedCurrentChanged},
+    {I, appliedCurrentChanged},
+};
+
+} // namespace
+
+Reaction changeReactionOf(Field field) {
+    for (const ReactionOf& entry : changeReactions)
+        if (entry.field == field)
+            return entry.reaction;
+    return nullptr;
+}
+
+} // namespace ionvale

@@ -55,7 +55,7 @@ const ColumnFields* columnOfElementPicker(Field picker) {
 
 FieldSheet::FieldSheet() {
     listIndices_.fill(-1);
-    texts_[indexOf(Field::Element2)] = " ";
+    texts_[indexOf(Field::Element2)].assign(1, ' '); // the one blank the window has always shown
 }
 
 const std::string& FieldSheet::text(std::string_view name) const {

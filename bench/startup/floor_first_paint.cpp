@@ -1,0 +1,22 @@
+// The floor: a bare Qt Widgets window of the same size, started and ended the same way.
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include "quit_on_first_paint.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ionvale"));
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Ionvale"));
+    window.setFixedSize(825, 577);
+    ionvale::bench::QuitOnFirstPaint quit;
+    window.installEventFilter(&quit);
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                           window.screen()->availableGeometry()));
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,17 @@
+// The real window, started as the program starts it, ended on its first painted frame.
+#include "window/main_window.h"
+
+#include <QApplication>
+
+#include "quit_on_first_paint.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ionvale"));
+
+    ionvale::MainWindow window;
+    ionvale::bench::QuitOnFirstPaint quit;
+    window.installEventFilter(&quit);
+    window.showCentred();
+    return QApplication::exec();
+}

@@ -1,0 +1,346 @@
+// The key filter and the Enter navigation, first as the pure functions they are, then on real key
+// events in the real fields; the clipboard chords that keep their editing function; the Tab order.
+#include "window/controls.h"
+#include "window/key_filter.h"
+#include "window/typed_character.h"
+
+#include <QClipboard>
+#include <QSignalSpy>
+
+#include <optional>
+
+#include "window_fixture.h"
+
+namespace ionvale::test {
+
+using namespace Qt::StringLiterals;
+
+using KeyPresses = QList<QKeyCombination>;
+
+namespace {
+
+QKeySequence platformShortcut(QKeySequence::StandardKey key) {
+    return QKeySequence::keyBindings(key).value(0);
+}
+
+} // namespace
+
+class KeyboardTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void filterAdmitsTheCharactersOfANumber_data();
+    void filterAdmitsTheCharactersOfANumber();
+    void enterStepFollowsTheLeadingNumber_data();
+    void enterStepFollowsTheLeadingNumber();
+    void keyEventsGiveTheCodesTheFilterJudges_data();
+    void keyEventsGiveTheCodesTheFilterJudges();
+
+    void keysTypedIntoAField_data();
+    void keysTypedIntoAField();
+    void copyingAValueDeletesNothing();
+    void editingShortcutsKeepTheirFunction();
+    void pastedTextIsNotFiltered();
+    void enterMovesTheFocusOn_data();
+    void enterMovesTheFocusOn();
+    void enterOnVoltReachesCalculateWithoutRunningIt();
+    void tabWalksTheSixteenStopsBothWays();
+    void outputsTakeTheFocusOnlyByClickAndStayUnchanged();
+};
+
+void KeyboardTest::filterAdmitsTheCharactersOfANumber_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("goesOnAs");
+    QTest::newRow("Backspace stays") << 8 << 8;
+    QTest::newRow("Enter stays") << 13 << 13;
+    QTest::newRow("minus stays") << int('-') << int('-');
+    QTest::newRow("point stays") << int('.') << int('.');
+    for (char digit = '0'; digit <= '9'; ++digit)
+        QTest::addRow("digit %c stays", digit) << int(digit) << int(digit);
+    QTest::newRow("letter a deletes") << int('a') << 8;
+    QTest::newRow("exponent E deletes") << int('E') << 8;
+    QTest::newRow("blank deletes") << int(' ') << 8;
+    QTest::newRow("comma deletes") << int(',') << 8;
+    QTest::newRow("plus deletes") << int('+') << 8;
+    QTest::newRow("slash, just below the digits, deletes") << int('/') << 8;
+    QTest::newRow("colon, just above the digits, deletes") << int(':') << 8;
+    QTest::newRow("Escape deletes") << 27 << 8;
+    QTest::newRow("Ctrl+C as a code deletes") << 3 << 8;
+    QTest::newRow("Ctrl+V as a code deletes") << 22 << 8;
+    QTest::newRow("Ctrl+X as a code deletes") << 24 << 8;
+    QTest::newRow("Tab as a code deletes") << 9 << 8;
+    QTest::newRow("line feed deletes") << 10 << 8;
+    QTest::newRow("NUL deletes") << 0 << 8;
+    QTest::newRow("DEL deletes") << 127 << 8;
+    QTest::newRow("micro sign deletes") << 0xB5 << 8;
+    QTest::newRow("Arabic-Indic digit deletes") << 0x0663 << 8;
+    QTest::newRow("fullwidth digit deletes") << 0xFF11 << 8;
+    QTest::newRow("half of a surrogate pair deletes") << 0xD83D << 8;
+    QTest::newRow("the last code deletes") << 0xFFFF << 8;
+}
+
+void KeyboardTest::filterAdmitsTheCharactersOfANumber() {
+    QFETCH(int, code);
+    QFETCH(int, goesOnAs);
+    QCOMPARE(int(filterKey(static_cast<char16_t>(code))), goesOnAs);
+}
+
+void KeyboardTest::enterStepFollowsTheLeadingNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("step");
+    const int nothing = int(EnterStep::Nothing), stay = int(EnterStep::StayInField),
+              moveOn = int(EnterStep::MoveOn);
+    QTest::newRow("empty: nothing happens") << u""_s << nothing;
+    QTest::newRow("2 moves on") << u"2"_s << moveOn;
+    QTest::newRow("-5 moves on: negative values pass") << u"-5"_s << moveOn;
+    QTest::newRow(".5 moves on") << u".5"_s << moveOn;
+    QTest::newRow("12abc reads 12 and moves on") << u"12abc"_s << moveOn;
+    QTest::newRow("1.5.2 reads 1.5 and moves on") << u"1.5.2"_s << moveOn;
+    QTest::newRow("1e-300 is not 0 and moves on") << u"1e-300"_s << moveOn;
+    QTest::newRow("0 stays") << u"0"_s << stay;
+    QTest::newRow("a lone minus stays") << u"-"_s << stay;
+    QTest::newRow("a lone point stays") << u"."_s << stay;
+    QTest::newRow("0.0 stays") << u"0.0"_s << stay;
+    QTest::newRow("-0 stays") << u"-0"_s << stay;
+    QTest::newRow("a question mark stays") << u"?"_s << stay;
+    QTest::newRow("a blank stays") << u" "_s << stay;
+    QTest::newRow("1e-400 underflows to 0 and stays") << u"1e-400"_s << stay;
+    QTest::newRow("310 digits overflow: nothing happens") << QString(310, u'9') << nothing;
+    QTest::newRow("1e999 overflows: nothing happens") << u"1e999"_s << nothing;
+}
+
+void KeyboardTest::enterStepFollowsTheLeadingNumber() {
+    QFETCH(QString, text);
+    QFETCH(int, step);
+    QCOMPARE(int(enterStep(text.toStdString())), step);
+}
+
+void KeyboardTest::keyEventsGiveTheCodesTheFilterJudges_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code"); // -1: no character, the key goes by the filter
+    QTest::newRow("digit") << QKeyCombination(Qt::Key_7) << u"7"_s << int('7');
+    QTest::newRow("keypad digit") << QKeyCombination(Qt::KeypadModifier, Qt::Key_7) << u"7"_s
+                                  << int('7');
+    QTest::newRow("letter") << QKeyCombination(Qt::Key_A) << u"a"_s << int('a');
+    QTest::newRow("Return") << QKeyCombination(Qt::Key_Return) << u"\r"_s << 13;
+    QTest::newRow("keypad Enter") << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter) << u"\r"_s
+                                  << 13;
+    QTest::newRow("Backspace") << QKeyCombination(Qt::Key_Backspace) << u"\b"_s << 8;
+    QTest::newRow("Escape") << QKeyCombination(Qt::Key_Escape) << u"\x1b"_s << 27;
+    QTest::newRow("Escape without text") << QKeyCombination(Qt::Key_Escape) << QString() << 27;
+    QTest::newRow("Ctrl+B as X11 sends it")
+        << QKeyCombination(Qt::ControlModifier, Qt::Key_B) << u"\x02"_s << 2;
+    QTest::newRow("Ctrl+B without text")
+        << QKeyCombination(Qt::ControlModifier, Qt::Key_B) << QString() << 2;
+    QTest::newRow("Ctrl+Shift+B") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier,
+                                                     Qt::Key_B)
+                                  << QString() << 2;
+    QTest::newRow("Ctrl+Alt+B is no control chord")
+        << QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_B) << QString() << -1;
+    QTest::newRow("Delete with DEL text") << QKeyCombination(Qt::Key_Delete) << u"\x7f"_s << -1;
+    QTest::newRow("Tab") << QKeyCombination(Qt::Key_Tab) << u"\t"_s << -1;
+    QTest::newRow("left arrow") << QKeyCombination(Qt::Key_Left) << QString() << -1;
+    QTest::newRow("Home") << QKeyCombination(Qt::Key_Home) << QString() << -1;
+    QTest::newRow("F2") << QKeyCombination(Qt::Key_F2) << QString() << -1;
+    QTest::newRow("Shift alone") << QKeyCombination(Qt::ShiftModifier, Qt::Key_Shift) << QString()
+                                 << -1;
+    for (const auto& [name, key] : {std::pair{"copy", QKeySequence::Copy},
+                                    {"cut", QKeySequence::Cut},
+                                    {"paste", QKeySequence::Paste},
+                                    {"select all", QKeySequence::SelectAll},
+                                    {"undo", QKeySequence::Undo},
+                                    {"redo", QKeySequence::Redo}})
+        for (const QKeySequence& chord : QKeySequence::keyBindings(key))
+            QTest::addRow("%s as %s keeps its function", name, qPrintable(chord.toString()))
+                << chord[0] << QString() << -1;
+}
+
+void KeyboardTest::keyEventsGiveTheCodesTheFilterJudges() {
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    const QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
+    const std::optional<char16_t> typed = typedCharacter(event);
+    QCOMPARE(typed ? int(*typed) : -1, code);
+}
+
+void KeyboardTest::keysTypedIntoAField_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<KeyPresses>("then");
+    QTest::addColumn<QString>("shows");
+    const KeyPresses none;
+    QTest::newRow("a letter after 2.5 deletes the 5") << u"2.5a"_s << none << u"2."_s;
+    QTest::newRow("a blank after 2.5 deletes the 5") << u"2.5 "_s << none << u"2."_s;
+    QTest::newRow("a comma after 2.5 deletes the 5") << u"2.5,"_s << none << u"2."_s;
+    QTest::newRow("an exponent letter deletes") << u"1e3"_s << none << u"3"_s;
+    QTest::newRow("a refused key on an empty field deletes nothing") << u"+"_s << none << u""_s;
+    QTest::newRow("a second point passes") << u"1.."_s << none << u"1.."_s;
+    QTest::newRow("a minus after digits passes") << u"5-"_s << none << u"5-"_s;
+    QTest::newRow("several minus signs pass") << u"--1"_s << none << u"--1"_s;
+    QTest::newRow("Escape acts as Backspace") << u"2.5"_s << KeyPresses{Qt::Key_Escape} << u"2."_s;
+    QTest::newRow("Ctrl+B acts as Backspace")
+        << u"2.5"_s << KeyPresses{Qt::ControlModifier | Qt::Key_B} << u"2."_s;
+    QTest::newRow("Ctrl+Shift+B acts as Backspace")
+        << u"2.5"_s << KeyPresses{Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_B} << u"2."_s;
+    QTest::newRow("a refused key deletes before the caret")
+        << u"123"_s << KeyPresses{Qt::Key_Left, Qt::Key_Q} << u"13"_s;
+    QTest::newRow("a refused key deletes the selection")
+        << u"123"_s << KeyPresses{Qt::ShiftModifier | Qt::Key_Home, Qt::Key_Space} << u""_s;
+    QTest::newRow("Backspace deletes") << u"2.5"_s << KeyPresses{Qt::Key_Backspace} << u"2."_s;
+    QTest::newRow("Delete is no character and deletes after the caret")
+        << u"2.5"_s << KeyPresses{Qt::Key_Home, Qt::Key_Delete} << u".5"_s;
+    QTest::newRow("arrows move the caret")
+        << u"25"_s << KeyPresses{Qt::Key_Left, Qt::Key_Period} << u"2.5"_s;
+    QTest::newRow("keypad digits pass")
+        << u""_s << KeyPresses{Qt::KeypadModifier | Qt::Key_4, Qt::KeypadModifier | Qt::Key_Period}
+        << u"4."_s;
+    QTest::newRow("Enter changes nothing") << u"7"_s << KeyPresses{Qt::Key_Return} << u"7"_s;
+}
+
+// Typed into W, which has no change reaction, so the field shows what the keys did.
+void KeyboardTest::keysTypedIntoAField() {
+    QFETCH(QString, typed);
+    QFETCH(KeyPresses, then);
+    QFETCH(QString, shows);
+    typeInto("W", typed);
+    for (const QKeyCombination key : then)
+        press(key.key(), key.keyboardModifiers());
+    QCOMPARE(shown("W"), shows);
+    QCOMPARE(sheetText("W"), shows); // every keystroke that changed the text was written
+}
+
+void KeyboardTest::copyingAValueDeletesNothing() {
+    typeInto("W", u"2.5"_s);
+    press(platformShortcut(QKeySequence::SelectAll));
+    QCOMPARE(textField("W")->selectedText(), u"2.5"_s);
+    QApplication::clipboard()->clear();
+    press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(shown("W"), u"2.5"_s);
+    QCOMPARE(sheetText("W"), u"2.5"_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"2.5"_s);
+}
+
+void KeyboardTest::editingShortcutsKeepTheirFunction() {
+    typeInto("W", u"2.5"_s);
+    press(platformShortcut(QKeySequence::SelectAll));
+    press(platformShortcut(QKeySequence::Cut));
+    QCOMPARE(shown("W"), u""_s);
+    QCOMPARE(sheetText("W"), u""_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"2.5"_s);
+
+    press(platformShortcut(QKeySequence::Paste));
+    QCOMPARE(shown("W"), u"2.5"_s);
+    QCOMPARE(sheetText("W"), u"2.5"_s);
+
+    press(platformShortcut(QKeySequence::Undo));
+    QCOMPARE(shown("W"), u""_s);
+    QCOMPARE(sheetText("W"), u""_s);
+    press(platformShortcut(QKeySequence::Redo));
+    QCOMPARE(shown("W"), u"2.5"_s);
+    QCOMPARE(sheetText("W"), u"2.5"_s);
+}
+
+void KeyboardTest::pastedTextIsNotFiltered() {
+    QApplication::clipboard()->setText(u"1,5 g"_s);
+    click(textField("p1"));
+    press(platformShortcut(QKeySequence::Paste));
+    QCOMPARE(shown("p1"), u"1,5 g"_s);
+    // One write per paste, and the reactions follow it: the leading number is 1.
+    QCOMPARE(sheetText("p2"), u"99"_s);
+}
+
+void KeyboardTest::enterMovesTheFocusOn_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("focus");
+    for (const EnterTarget& entry : enterTargets) {
+        const QString field = QString::fromUtf8(nameOf(entry.field).data());
+        QTest::addRow("%s holding 2 moves on", qPrintable(field))
+            << field << u"2"_s << QString::fromUtf8(entry.target.data());
+    }
+    QTest::newRow("v1 holding 0 keeps the focus") << u"v1"_s << u"0"_s << u"v1"_s;
+    QTest::newRow("v1 holding - keeps the focus") << u"v1"_s << u"-"_s << u"v1"_s;
+    QTest::newRow("v1 holding . keeps the focus") << u"v1"_s << u"."_s << u"v1"_s;
+    QTest::newRow("v1 holding 0.0 keeps the focus") << u"v1"_s << u"0.0"_s << u"v1"_s;
+    QTest::newRow("v1 empty keeps the focus") << u"v1"_s << u""_s << u"v1"_s;
+    QTest::newRow("p1 holding -5 moves on") << u"p1"_s << u"-5"_s << u"Element2"_s;
+    QTest::newRow("I holding 310 digits keeps the focus") << u"I"_s << QString(310, u'9') << u"I"_s;
+}
+
+void KeyboardTest::enterMovesTheFocusOn() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, focus);
+    // Without a first valency the guard empties v2 and v3; without a first weight % the
+    // complement empties p2 and p3.
+    if (field == u"v2" || field == u"v3")
+        typeInto("v1", u"2"_s);
+    if (field == u"p2" || field == u"p3")
+        typeInto("p1", u"50"_s);
+    typeInto(field.toLatin1(), typed);
+    QSignalSpy enterSeen(textField(field.toLatin1()), &QLineEdit::returnPressed);
+    press(Qt::Key_Return);
+    QCOMPARE(focusedControl(), focus);
+    // The Enter is not consumed: the field still receives it, after the focus has moved.
+    QCOMPARE(enterSeen.count(), 1);
+    QCOMPARE(shown(field.toLatin1()), typed);
+}
+
+void KeyboardTest::enterOnVoltReachesCalculateWithoutRunningIt() {
+    typeInto("Volt", u"1.5"_s);
+    const int boxes = closingMessageBoxes([&] { press(Qt::Key_Enter, Qt::KeypadModifier); });
+    QCOMPARE(boxes, 0);
+    QCOMPARE(focusedControl(), u"Command1");
+    QCOMPARE(shown("v1"), u""_s); // a Calculate run would have marked it
+}
+
+void KeyboardTest::tabWalksTheSixteenStopsBothWays() {
+    QStringList order;
+    for (std::string_view name : tabOrder)
+        order << QString::fromUtf8(name.data());
+    QCOMPARE(focusedControl(), order.front());
+    for (int step = 1; step <= 2 * order.size(); ++step) {
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedControl(), order[step % order.size()]);
+    }
+    for (int step = 1; step <= order.size() + 1; ++step) {
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusedControl(), order[(order.size() - step % order.size()) % order.size()]);
+    }
+    press(Qt::Key_Backtab);
+    QCOMPARE(focusedControl(), order[order.size() - 2]);
+}
+
+void KeyboardTest::outputsTakeTheFocusOnlyByClickAndStayUnchanged() {
+    typeInto("I", u"2"_s);
+    typeInto("Area", u"10"_s);
+    QCOMPARE(shown("cd"), u"20"_s);
+
+    click(textField("cd"));
+    QCOMPARE(focusedControl(), u"cd");
+    type(u"7a"_s);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Escape);
+    press(platformShortcut(QKeySequence::Paste));
+    QCOMPARE(shown("cd"), u"20"_s);
+    QCOMPARE(sheetText("cd"), u"20"_s);
+
+    press(platformShortcut(QKeySequence::SelectAll));
+    press(platformShortcut(QKeySequence::Copy));
+    QCOMPARE(QApplication::clipboard()->text(), u"20"_s);
+
+    // Tab leaves the output for a stop of the table; none of the outputs is one.
+    press(Qt::Key_Tab);
+    QVERIFY(QStringList({"Element1", "v1", "p1", "Element2", "v2", "p2", "Element3", "v3", "p3",
+                         "W", "t", "Area", "I", "Volt", "Command1", "Command2"})
+                .contains(focusedControl()));
+}
+
+} // namespace ionvale::test
+
+QTEST_MAIN(ionvale::test::KeyboardTest)
+#include "keyboard_test.moc"

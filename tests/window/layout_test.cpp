@@ -1,0 +1,447 @@
+// The window as it opens: every control at its tabled place, of its kind, in its colours, with its
+// names; the lines over the labels; the hot area beneath its controls; the pointers.
+#include "window/control_builder.h"
+#include "window/controls.h"
+#include "window/element_picker.h"
+#include "window/input_field.h"
+#include "window/link_label.h"
+#include "window/look.h"
+#include "window/qt_text.h"
+#include "window/settings.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+
+#include "window_fixture.h"
+
+namespace ionvale::test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QRect tabledRect(const ControlRow& row) {
+    return {pixelsOf(row.left), pixelsOf(row.top), pixelsOf(row.width), pixelsOf(row.height)};
+}
+
+const ControlRow& rowNamed(const QString& name) {
+    for (const ControlRow& row : controlTable)
+        if (qtText(row.name) == name)
+            return row;
+    qFatal("no control named %s", qPrintable(name));
+}
+
+// A colour is judged by its hue, since styles shade a button's face and lighten it.
+bool looksLike(QColor seen, QRgb wanted) {
+    const QColor w(wanted);
+    const int hueDistance = std::abs(seen.hsvHue() - w.hsvHue());
+    return std::min(hueDistance, 360 - hueDistance) <= 12 && seen.hsvSaturation() >= 100;
+}
+
+} // namespace
+
+class LayoutTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void everyControlLiesAtItsTabledPlace_data();
+    void everyControlLiesAtItsTabledPlace();
+    void everyControlIsOfItsKind_data() { everyControlLiesAtItsTabledPlace_data(); }
+    void everyControlIsOfItsKind();
+    void screenReadersFindEveryControlByName_data() { everyControlLiesAtItsTabledPlace_data(); }
+    void screenReadersFindEveryControlByName();
+    void noControlsOverlapButThoseInsideTheHotArea();
+    void theHotAreaLiesBeneathTheButtonsAndTheTwoLabels();
+    void linesLieOverTheLabelsInYellow_data();
+    void linesLieOverTheLabelsInYellow();
+    void kindsShowTheirColoursAndFonts_data();
+    void kindsShowTheirColoursAndFonts();
+    void buttonFacesShowTheirColour_data();
+    void buttonFacesShowTheirColour();
+    void fontIsTimesNewRomanOrItsStandIn();
+    void windowIsFixedCentredAndTitled();
+    void windowStartsWithTheSheetsStartState();
+    void pickersShowWholeRowsOfTheElementTable();
+    void customPointerShowsOverPickersAndScrollingLabels();
+};
+
+void LayoutTest::everyControlLiesAtItsTabledPlace_data() {
+    QTest::addColumn<QString>("name");
+    for (const ControlRow& row : controlTable)
+        QTest::newRow(row.name.data()) << qtText(row.name);
+}
+
+void LayoutTest::everyControlLiesAtItsTabledPlace() {
+    QFETCH(QString, name);
+    const ControlRow& row = rowNamed(name);
+    QWidget* widget = window->control(row.name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), window.get());
+    QVERIFY(widget->isVisible());
+    const QRect place = widget->geometry();
+
+    if (!sizesToCaption(row.kind)) {
+        QCOMPARE(place, tabledRect(row));
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    QVERIFY(label);
+    // The caption's own size in its font, as the label measures it.
+    const QSize caption = label->sizeHint();
+    QVERIFY(caption.width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
+    QVERIFY2(place.width() >= caption.width() && place.height() >= caption.height(),
+             "the caption is cut");
+    if (row.width == fitsCaption) {
+        QCOMPARE(place.topLeft(), QPoint(pixelsOf(row.left), pixelsOf(row.top)));
+        QCOMPARE(place.height(), pixelsOf(row.height));
+        QCOMPARE(place.width(), caption.width());
+        return;
+    }
+    // Where this machine's font sets the caption within the tabled size the label has exactly
+    // that size; where it sets it wider, the label grows about the tabled centre.
+    const QRect tabled = tabledRect(row);
+    if (caption.width() <= tabled.width() && caption.height() <= tabled.height())
+        QCOMPARE(place, tabled);
+    QVERIFY(place.contains(tabled));
+    QVERIFY(std::abs(place.center().x() - tabled.center().x()) <= 1);
+    QVERIFY(std::abs(place.center().y() - tabled.center().y()) <= 1);
+}
+
+void LayoutTest::everyControlIsOfItsKind() {
+    QFETCH(QString, name);
+    const ControlRow& row = rowNamed(name);
+    QWidget* widget = window->control(row.name);
+    QCOMPARE(widget->objectName(), name);
+    const QString tooltip =
+        scrollsTooltip(row.kind) ? qtText(settings::contactTooltip) : qtText(row.tooltip);
+    QCOMPARE(widget->toolTip(), tooltip);
+
+    switch (row.kind) {
+    case ControlKind::Picker: {
+        auto* picker = qobject_cast<ElementPicker*>(widget);
+        QVERIFY(picker);
+        QVERIFY(!picker->textField()->isReadOnly());
+        QVERIFY(picker->textField()->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(picker->list()->focusPolicy(), Qt::NoFocus);
+        break;
+    }
+    case ControlKind::Input: {
+        auto* field = qobject_cast<InputField*>(widget);
+        QVERIFY(field);
+        QVERIFY(!field->isReadOnly());
+        QVERIFY(field->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(field->alignment(), Qt::AlignCenter);
+        QVERIFY(field->maxLength() > 1'000'000);
+        break;
+    }
+    case ControlKind::Output: {
+        auto* field = qobject_cast<QLineEdit*>(widget);
+        QVERIFY(field && !qobject_cast<InputField*>(widget));
+        QVERIFY(field->isReadOnly());
+        QCOMPARE(field->focusPolicy(), Qt::ClickFocus); // clickable, never a Tab stop
+        QCOMPARE(field->alignment(), Qt::AlignCenter);
+        break;
+    }
+    case ControlKind::CalculateButton:
+    case ControlKind::ClearButton: {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        QVERIFY(button);
+        QCOMPARE(button->text(), qtText(row.caption));
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+        QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        break;
+    }
+    default: {
+        auto* label = qobject_cast<QLabel*>(widget);
+        QVERIFY(label);
+        QCOMPARE(label->text(), qtText(row.caption));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->autoFillBackground());
+        QVERIFY(!label->wordWrap());
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        const bool link =
+            std::find(linkLabels.begin(), linkLabels.end(), row.name) != linkLabels.end();
+        QCOMPARE(qobject_cast<LinkLabel*>(widget) != nullptr, link);
+        QCOMPARE(label->hasMouseTracking(), scrollsTooltip(row.kind));
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        break;
+    }
+    }
+}
+
+void LayoutTest::screenReadersFindEveryControlByName() {
+    QFETCH(QString, name);
+    const ControlRow& row = rowNamed(name);
+    QWidget* widget = window->control(row.name);
+    // What a person reads: the caption, or for a field (and the captionless hot area) the tooltip.
+    const QString expected = row.caption.empty() ? widget->toolTip() : qtText(row.caption);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), expected);
+    if (auto* picker = qobject_cast<ElementPicker*>(widget)) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(picker->textField());
+        QCOMPARE(field->text(QAccessible::Name), expected);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(picker->list());
+        QCOMPARE(list->text(QAccessible::Name), expected);
+        QCOMPARE(list->role(), QAccessible::List);
+    }
+}
+
+void LayoutTest::noControlsOverlapButThoseInsideTheHotArea() {
+    const QRect hotArea = control("Label58")->geometry();
+    const QStringList insideHotArea = {"Command1", "Command2", "Label36", "Label48"};
+    for (const QString& name : insideHotArea)
+        QVERIFY2(hotArea.contains(window->control(name.toStdString())->geometry()),
+                 qPrintable(name));
+    for (std::size_t i = 0; i < controlTable.size(); ++i)
+        for (std::size_t j = i + 1; j < controlTable.size(); ++j) {
+            const QString a = qtText(controlTable[i].name), b = qtText(controlTable[j].name);
+            if ((a == u"Label58" && insideHotArea.contains(b)) ||
+                (b == u"Label58" && insideHotArea.contains(a)))
+                continue;
+            const QRect overlap =
+                window->control(controlTable[i].name)
+                    ->geometry()
+                    .intersected(window->control(controlTable[j].name)->geometry());
+            QVERIFY2(overlap.isEmpty(), qPrintable(a + u" overlaps "_s + b));
+        }
+}
+
+void LayoutTest::theHotAreaLiesBeneathTheButtonsAndTheTwoLabels() {
+    for (const char* name : {"Command1", "Command2", "Label36", "Label48"}) {
+        const QPoint centre = control(name)->geometry().center();
+        QCOMPARE(window->childAt(centre), control(name));
+    }
+    QWidget* hotArea = control("Label58");
+    for (const QPoint corner : {hotArea->geometry().bottomRight() - QPoint(3, 3),
+                                hotArea->geometry().topLeft() + QPoint(3, 3)})
+        QCOMPARE(window->childAt(corner), hotArea);
+}
+
+void LayoutTest::linesLieOverTheLabelsInYellow_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < lineTable.size(); ++i)
+        QTest::newRow(lineTable[i].name.data()) << static_cast<int>(i);
+}
+
+void LayoutTest::linesLieOverTheLabelsInYellow() {
+    QFETCH(int, index);
+    const LineRow& row = lineTable[static_cast<std::size_t>(index)];
+    auto* line = window->findChild<QWidget*>(qtText(row.name), Qt::FindDirectChildrenOnly);
+    QVERIFY(line);
+    const QRect place = line->geometry();
+    const bool horizontal = row.y1 == row.y2;
+    // As thick as tabled, centred on the tabled coordinates, from end to end.
+    QCOMPARE(horizontal ? place.height() : place.width(), row.widthPixels);
+    const QPoint from(pixelsOf(row.x1), pixelsOf(row.y1));
+    const QPoint to(pixelsOf(row.x2), pixelsOf(row.y2));
+    QVERIFY(place.contains(from) && place.contains(to));
+    QVERIFY(std::abs((horizontal ? place.center().y() : place.center().x()) -
+                     (horizontal ? from.y() : from.x())) <= 1);
+
+    QVERIFY(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(line->isVisible());
+    // Stacked over every control: later among the window's children.
+    const QObjectList& children = window->children();
+    const qsizetype lineIndex = children.indexOf(line);
+    for (const ControlRow& control : controlTable)
+        QVERIFY(children.indexOf(window->control(control.name)) < lineIndex);
+
+    const QImage image = window->grab().toImage();
+    QVERIFY(looksLike(image.pixelColor((from + to) / 2), look::yellow));
+}
+
+void LayoutTest::kindsShowTheirColoursAndFonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("underline");
+    using look::cyan, look::darkBlue, look::darkRed, look::green, look::white, look::yellow;
+    QTest::newRow("input: dark blue text")
+        << u"v1"_s << QPalette::Text << QColor(darkBlue) << 12.0 << false;
+    QTest::newRow("output: dark red text")
+        << u"c1"_s << QPalette::Text << QColor(darkRed) << 12.0 << false;
+    QTest::newRow("picker: dark red face")
+        << u"Element1"_s << QPalette::Base << QColor(darkRed) << 12.0 << false;
+    QTest::newRow("picker: white text")
+        << u"Element1"_s << QPalette::Text << QColor(white) << 12.0 << false;
+    QTest::newRow("title: white") << u"Label1"_s << QPalette::WindowText << QColor(white) << 14.25
+                                  << true;
+    QTest::newRow("heading: green")
+        << u"Label33"_s << QPalette::WindowText << QColor(green) << 12.0 << true;
+    QTest::newRow("input caption: cyan")
+        << u"Label4"_s << QPalette::WindowText << QColor(cyan) << 12.0 << false;
+    QTest::newRow("result caption: green")
+        << u"Label30"_s << QPalette::WindowText << QColor(green) << 12.0 << false;
+    QTest::newRow("credit: yellow")
+        << u"Label36"_s << QPalette::WindowText << QColor(yellow) << 12.0 << false;
+    QTest::newRow("address: cyan")
+        << u"Label48"_s << QPalette::WindowText << QColor(cyan) << 12.0 << false;
+    QTest::newRow("calculate: green face")
+        << u"Command1"_s << QPalette::Button << QColor(green) << 14.25 << false;
+    QTest::newRow("clear: orange face")
+        << u"Command2"_s << QPalette::Button << QColor(look::orange) << 14.25 << false;
+}
+
+void LayoutTest::kindsShowTheirColoursAndFonts() {
+    QFETCH(QString, name);
+    QFETCH(QPalette::ColorRole, role);
+    QFETCH(QColor, colour);
+    QFETCH(double, points);
+    QFETCH(bool, underline);
+    QWidget* widget = textField(name.toLatin1());
+    if (!widget)
+        widget = control(name.toLatin1());
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        QCOMPARE(widget->palette().color(group, role), colour);
+    QCOMPARE(widget->font().pointSizeF(), points);
+    QVERIFY(widget->font().bold());
+    QCOMPARE(widget->font().underline(), underline);
+
+    // Labels are opaque in the window's background, the desktop's selection highlight.
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const QColor highlight =
+            QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+        QCOMPARE(label->palette().color(QPalette::Window), highlight);
+        QCOMPARE(window->palette().color(QPalette::Window), highlight);
+        const QImage image = label->grab().toImage();
+        QCOMPARE(image.pixelColor(0, 0), highlight);
+        const bool leftAligned = name == u"Label36" || name == u"Label48";
+        QCOMPARE(label->alignment(),
+                 leftAligned ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    }
+}
+
+void LayoutTest::buttonFacesShowTheirColour_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("face");
+    QTest::newRow("Calculate is green") << u"Command1"_s << QColor(look::green);
+    QTest::newRow("Clear is orange") << u"Command2"_s << QColor(look::orange);
+}
+
+// Painted, not only set: some styles ignore a button's palette.
+void LayoutTest::buttonFacesShowTheirColour() {
+    QFETCH(QString, name);
+    QFETCH(QColor, face);
+    QWidget* button = control(name.toLatin1());
+    const QImage image = button->grab().toImage();
+    // Left of the caption, halfway down: face, not text or frame.
+    const QColor seen = image.pixelColor(4, image.height() / 2);
+    QVERIFY2(looksLike(seen, face.rgb()), qPrintable(seen.name()));
+}
+
+void LayoutTest::fontIsTimesNewRomanOrItsStandIn() {
+    for (const char* name : {"v1", "Label1", "Command1"}) {
+        const QFontInfo font(control(name)->font());
+        QVERIFY2(font.family() == u"Times New Roman" || font.family() == u"Liberation Serif",
+                 qPrintable(font.family()));
+        QVERIFY(font.bold());
+    }
+}
+
+void LayoutTest::windowIsFixedCentredAndTitled() {
+    QCOMPARE(window->objectName(), u"Form2");
+    QCOMPARE(window->windowTitle(), u"Ionvale");
+    QCOMPARE(window->size(), QSize(825, 577));
+    QCOMPARE(window->minimumSize(), QSize(825, 577));
+    QCOMPARE(window->maximumSize(), QSize(825, 577));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(32, 32)));
+    QCOMPARE(window->windowIcon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
+
+    const QRect screen = window->screen()->availableGeometry();
+    // The client area is centred; the frame, which the platform adds, may shift it by its own
+    // width.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    QVERIFY(std::abs(window->geometry().center().x() - screen.center().x()) <= frame.width() + 1);
+    QVERIFY(std::abs(window->geometry().center().y() - screen.center().y()) <= frame.height() + 1);
+}
+
+void LayoutTest::windowStartsWithTheSheetsStartState() {
+    for (const FieldInfo& info : fieldCatalogue) {
+        QLineEdit* field = textField(info.name.data());
+        const bool hidden = info.kind == FieldKind::HiddenPicker || info.kind == FieldKind::Scratch;
+        QCOMPARE(field == nullptr, hidden);
+        if (field)
+            QCOMPARE(field->text(), info.field == Field::Element2 ? u" " : u"");
+    }
+    for (const char* name : {"Element1", "Element2", "Element3"})
+        QCOMPARE(controlAs<ElementPicker>(name)->shownRow(), -1);
+    QCOMPARE(focusedControl(), u"Element1");
+}
+
+void LayoutTest::pickersShowWholeRowsOfTheElementTable() {
+    for (const char* name : {"Element1", "Element2", "Element3"}) {
+        auto* picker = controlAs<ElementPicker>(name);
+        QListView* list = picker->list();
+        QVERIFY(list->isVisible() && picker->textField()->isVisible());
+        QCOMPARE(list->geometry().top(), picker->textField()->geometry().bottom() + 1);
+
+        // As many whole rows as fit: no row is cut, and one more would not fit.
+        const int rowHeight = list->sizeHintForRow(0);
+        const int rowsArea = list->viewport()->height();
+        QVERIFY(rowHeight > 0);
+        QCOMPARE(rowsArea % rowHeight, 0);
+        QVERIFY(rowsArea >= rowHeight);
+        QVERIFY(list->geometry().bottom() < picker->height());
+        QVERIFY(list->geometry().bottom() + rowHeight >= picker->height());
+
+        // All 111 rows of the element table, in its order.
+        const std::vector<std::string>& rows = window->sheet().rows(name);
+        QCOMPARE(list->model()->rowCount(), static_cast<int>(rows.size()));
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            QCOMPARE(list->model()->index(row, 0).data().toString(),
+                     QString::fromStdString(rows[static_cast<std::size_t>(row)]));
+    }
+    QAbstractItemModel* rows = controlAs<ElementPicker>("Element1")->list()->model();
+    QCOMPARE(rows->index(14, 0).data().toString(), u"Cesium");
+    QCOMPARE(rows->index(15, 0).data().toString(), u"Calcium");
+    QCOMPARE(rows->index(52, 0).data().toString(), u"Mecury");
+    QCOMPARE(rows->index(110, 0).data().toString(), u"Arsenic");
+}
+
+void LayoutTest::customPointerShowsOverPickersAndScrollingLabels() {
+    const QCursor pointer = control("Label36")->cursor();
+    QCOMPARE(pointer.shape(), Qt::BitmapCursor);
+    QVERIFY(!pointer.pixmap().isNull());
+    auto samePointer = [&](QWidget* widget) {
+        return widget->cursor().shape() == Qt::BitmapCursor &&
+               widget->cursor().pixmap().cacheKey() == pointer.pixmap().cacheKey();
+    };
+    for (const ControlRow& row : controlTable) {
+        QWidget* widget = window->control(row.name);
+        if (showsCustomPointer(row.kind)) {
+            QVERIFY2(samePointer(widget), row.name.data());
+            if (auto* picker = qobject_cast<ElementPicker*>(widget)) {
+                QVERIFY(samePointer(picker->textField()));
+                QVERIFY(samePointer(picker->list()->viewport()));
+            }
+        } else {
+            const Qt::CursorShape usual =
+                qobject_cast<QLineEdit*>(widget) ? Qt::IBeamCursor : Qt::ArrowCursor;
+            QCOMPARE(widget->cursor().shape(), usual);
+        }
+    }
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace ionvale::test
+
+QTEST_MAIN(ionvale::test::LayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,49 @@
+#include "window_fixture.h"
+
+#include "window/element_picker.h"
+
+#include <QAbstractButton>
+
+namespace ionvale::test {
+
+QLineEdit* WindowFixture::textField(const char* name) const {
+    QWidget* widget = control(name);
+    if (auto* picker = qobject_cast<ElementPicker*>(widget))
+        return picker->textField();
+    return qobject_cast<QLineEdit*>(widget);
+}
+
+QString WindowFixture::focusedControl() const {
+    QWidget* focused = QApplication::focusWidget();
+    while (focused && focused->parentWidget() != window.get())
+        focused = focused->parentWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+int WindowFixture::closingMessageBoxes(const std::function<void()>& action,
+                                       const std::function<void(QMessageBox*)>& inspect) {
+    int opened = 0;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        ++opened;
+        if (inspect)
+            inspect(box);
+        const QList<QAbstractButton*> buttons = box->buttons();
+        if (buttons.size() == 1)
+            QTest::mouseClick(buttons.front(), Qt::LeftButton);
+        if (box->isVisible()) {
+            QTest::qFail("a message box did not close on its OK button", __FILE__, __LINE__);
+            box->done(0);
+        }
+    });
+    watcher.start();
+    action();
+    watcher.stop();
+    return opened;
+}
+
+} // namespace ionvale::test

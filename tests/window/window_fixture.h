@@ -1,0 +1,94 @@
+// What every window suite shares: the environment pinned once, a fresh window per test, and the
+// ways a person reaches it: keys to the focused control, clicks and moves at points of the window.
+#pragma once
+
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <clocale>
+#include <functional>
+#include <memory>
+
+namespace ionvale::test {
+
+class WindowFixture : public QObject {
+public:
+    // Before QApplication exists: the offscreen platform needs no display, and a locale whose
+    // decimal point is ',' shows that no field reads or writes numbers the locale's way.
+    static void initMain() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        std::setlocale(LC_ALL, "de_DE.UTF-8"); // falls back to "C" where it is not installed
+    }
+
+protected:
+    // Shows a new window as start-up does and makes it the active one, so that keys go to its
+    // focused control; offscreen has no window manager to do that.
+    bool openWindow() {
+        window = std::make_unique<MainWindow>();
+        window->showCentred();
+        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+    void closeWindow() { window.reset(); }
+
+    QWidget* control(const char* name) const { return window->control(name); }
+    template <class Widget>
+    Widget* controlAs(const char* name) const {
+        return qobject_cast<Widget*>(control(name));
+    }
+    // The text field that shows a field: an input, an output, or a picker's text field.
+    QLineEdit* textField(const char* name) const;
+    QString shown(const char* name) const { return textField(name)->text(); }
+    QString sheetText(const char* name) const {
+        return QString::fromStdString(window->sheet().text(name));
+    }
+
+    // The table name of the control that has the focus (a picker for its text field).
+    QString focusedControl() const;
+
+    // Keys as a person types them: each goes to whichever control has the focus at that moment.
+    void type(const QString& keys) {
+        for (const QChar key : keys)
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void press(const QKeySequence& sequence) {
+        QTest::keySequence(QApplication::focusWidget(), sequence);
+    }
+    // A click into a field, as a person gives it the focus, then the keys over its whole text,
+    // selected with the platform's select-all chord.
+    void typeInto(const char* name, const QString& keys) {
+        click(textField(name));
+        press(QKeySequence::keyBindings(QKeySequence::SelectAll).value(0));
+        type(keys);
+    }
+
+    // The mouse acts on the window as a whole, so the control under the pointer receives it, as
+    // on a screen: a click at a point inside Label58 reaches a button only if the button is there.
+    void click(QWidget* widget, QPoint at = {}) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          widget->mapTo(window.get(), at.isNull() ? widget->rect().center() : at));
+    }
+    void moveMouse(QWidget* widget, QPoint at) {
+        QTest::mouseMove(window->windowHandle(), widget->mapTo(window.get(), at));
+    }
+
+    // Runs an action that opens message boxes; each box, once open, is handed to `inspect`
+    // (which may check the window behind it), then closed by a click on its OK button. Returns
+    // how many boxes opened. A box left open after `inspect` fails the test rather than hang it.
+    int closingMessageBoxes(const std::function<void()>& action,
+                            const std::function<void(QMessageBox*)>& inspect = {});
+
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace ionvale::test

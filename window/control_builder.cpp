@@ -1,0 +1,198 @@
+#include "window/control_builder.h"
+
+#include "window/element_picker.h"
+#include "window/input_field.h"
+#include "window/link_label.h"
+#include "window/look.h"
+#include "window/pointer.h"
+#include "window/qt_text.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace ionvale {
+
+namespace {
+
+// One colour for a role in every colour group, so that nothing changes when the window loses
+// the focus.
+QPalette withColour(QPalette palette, QPalette::ColorRole role, QRgb colour) {
+    palette.setColor(role, QColor(colour));
+    return palette;
+}
+
+bool isLink(std::string_view name) {
+    return std::find(linkLabels.begin(), linkLabels.end(), name) != linkLabels.end();
+}
+
+QRgb captionColour(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Title:
+        return look::white;
+    case ControlKind::InputCaption:
+    case ControlKind::AddressLabel:
+        return look::cyan;
+    case ControlKind::CreditLabel:
+        return look::yellow;
+    default: // headings, result captions and the captionless hot area
+        return look::green;
+    }
+}
+
+void makeTextField(QLineEdit* field, const QPalette& palette) {
+    field->setPalette(palette);
+    field->setAlignment(Qt::AlignCenter);
+    field->setMaxLength(std::numeric_limits<int>::max()); // a field has no length limit
+}
+
+} // namespace
+
+QRect placeOf(const ControlRow& row, QSize captionSize) {
+    const QPoint topLeft(pixelsOf(row.left), pixelsOf(row.top));
+    if (row.width == fitsCaption)
+        return {topLeft, QSize(captionSize.width(), pixelsOf(row.height))};
+    const QRect tabled(topLeft, QSize(pixelsOf(row.width), pixelsOf(row.height)));
+    if (!sizesToCaption(row.kind))
+        return tabled;
+    // An odd pixel goes to the left: the captions sit left of the fields they name, and Label9
+    // must not reach t4.
+    const int wider = std::max(0, captionSize.width() - tabled.width());
+    const int taller = std::max(0, captionSize.height() - tabled.height());
+    return tabled.adjusted(-(wider + 1) / 2, -(taller + 1) / 2, wider / 2, taller / 2);
+}
+
+QRect lineRect(const LineRow& line) {
+    const int before = line.widthPixels / 2;
+    const int after = line.widthPixels - before - 1;
+    const QPoint from(pixelsOf(std::min(line.x1, line.x2)), pixelsOf(std::min(line.y1, line.y2)));
+    const QPoint to(pixelsOf(std::max(line.x1, line.x2)), pixelsOf(std::max(line.y1, line.y2)));
+    return QRect(from - QPoint(before, before), to + QPoint(after, after));
+}
+
+ControlBuilder::ControlBuilder(const QPalette& windowPalette, QAbstractItemModel* elementNames,
+                               QStyle* buttonStyle)
+    : elementNames_(elementNames), buttonStyle_(buttonStyle),
+      titleFont_(look::fontOf(look::titleFont)), headingFont_(look::fontOf(look::headingFont)),
+      buttonFont_(look::fontOf(look::buttonFont)), window_(windowPalette),
+      input_(withColour(windowPalette, QPalette::Text, look::darkBlue)),
+      output_(withColour(windowPalette, QPalette::Text, look::darkRed)),
+      picker_(withColour(withColour(windowPalette, QPalette::Base, look::darkRed), QPalette::Text,
+                         look::white)),
+      line_(withColour(windowPalette, QPalette::Window, look::yellow)), pointer_(customPointer()) {}
+
+QWidget* ControlBuilder::build(const ControlRow& row, QWidget* parent) const {
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+    case ControlKind::Picker: {
+        auto* picker = new ElementPicker(elementNames_, parent);
+        picker->textField()->setPalette(picker_);
+        picker->list()->setPalette(picker_);
+        picker->textField()->setCursor(pointer_);
+        picker->list()->viewport()->setCursor(pointer_);
+        picker->textField()->setAccessibleName(qtText(row.tooltip));
+        picker->list()->setAccessibleName(qtText(row.tooltip));
+        widget = picker;
+        break;
+    }
+    case ControlKind::Input: {
+        auto* field = new InputField(parent);
+        makeTextField(field, input_);
+        widget = field;
+        break;
+    }
+    case ControlKind::Output: {
+        auto* field = new QLineEdit(parent);
+        makeTextField(field, output_);
+        // Read-only still lets the user click in, select and copy; Tab passes it by.
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::ClickFocus);
+        field->setCursor(Qt::IBeamCursor); // Qt shows an arrow over read-only text
+        widget = field;
+        break;
+    }
+    case ControlKind::CalculateButton:
+        widget = buildButton(row, look::green, parent);
+        break;
+    case ControlKind::ClearButton:
+        widget = buildButton(row, look::orange, parent);
+        break;
+    default:
+        widget = buildLabel(row, parent);
+        break;
+    }
+
+    widget->setObjectName(qtText(row.name));
+    widget->setToolTip(qtText(row.tooltip));
+    // A label or button is known by its caption, a field and the captionless hot area by its
+    // tooltip: what a person reads there.
+    widget->setAccessibleName(qtText(row.caption.empty() ? row.tooltip : row.caption));
+    if (showsCustomPointer(row.kind))
+        widget->setCursor(pointer_);
+    widget->setGeometry(
+        placeOf(row, sizesToCaption(row.kind) ? captionSize(row, widget) : QSize()));
+    return widget;
+}
+
+// Eighteen labels share three captions (" Element # 1" and its kin); each is laid out once.
+QSize ControlBuilder::captionSize(const ControlRow& row, const QWidget* label) const {
+    const QString key = qtText(row.caption) + QChar(u'\n') + QString::number(int(row.kind));
+    auto found = captionSizes_.constFind(key);
+    if (found == captionSizes_.cend())
+        found = captionSizes_.insert(key, label->sizeHint());
+    return *found;
+}
+
+QWidget* ControlBuilder::build(const LineRow& row, QWidget* parent) const {
+    auto* line = new QWidget(parent);
+    line->setObjectName(qtText(row.name));
+    line->setPalette(line_);
+    line->setAutoFillBackground(true);
+    // Drawn over the labels, but a click goes through to the label beneath.
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->setGeometry(lineRect(row));
+    return line;
+}
+
+QWidget* ControlBuilder::buildLabel(const ControlRow& row, QWidget* parent) const {
+    QLabel* label = nullptr;
+    if (isLink(row.name))
+        label = new LinkLabel(scrollsTooltip(row.kind) ? LinkLabel::Tooltip::Scrolling
+                                                       : LinkLabel::Tooltip::Fixed,
+                              parent);
+    else
+        label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // captions such as " Element # 1" show as written
+    label->setText(qtText(row.caption));
+    label->setWordWrap(false);
+    label->setAutoFillBackground(true); // opaque, in the window's background colour
+    label->setPalette(withColour(window_, QPalette::WindowText, captionColour(row.kind)));
+    const bool leftAligned =
+        row.kind == ControlKind::CreditLabel || row.kind == ControlKind::AddressLabel;
+    label->setAlignment(leftAligned ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    if (row.kind == ControlKind::Title)
+        label->setFont(titleFont_);
+    else if (row.kind == ControlKind::Heading)
+        label->setFont(headingFont_);
+    return label;
+}
+
+QWidget* ControlBuilder::buildButton(const ControlRow& row, QRgb face, QWidget* parent) const {
+    auto* button = new QPushButton(qtText(row.caption), parent);
+    if (buttonStyle_)
+        button->setStyle(buttonStyle_);
+    button->setPalette(withColour(window_, QPalette::Button, face));
+    button->setFont(buttonFont_);
+    button->setFocusPolicy(Qt::StrongFocus);
+    // Neither button is the window's default: Enter in a field never presses one.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace ionvale

@@ -1,0 +1,54 @@
+#include "window/link_label.h"
+
+#include <QMouseEvent>
+#include <QToolTip>
+
+namespace ionvale {
+
+QString rotatedLeft(const QString& text) {
+    if (text.size() < 2)
+        return text;
+    const qsizetype first = text.front().isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
+    return text.sliced(first) + text.first(first);
+}
+
+LinkLabel::LinkLabel(Tooltip tooltip, QWidget* parent)
+    : QLabel(parent), scrolls_(tooltip == Tooltip::Scrolling) {
+    // Without tracking, a label hears of the pointer's moves only while a button is down.
+    setMouseTracking(scrolls_);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+// A click is a left press and a release over the label, as a button's is.
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+// Every move counts, whatever the buttons, the modifiers and the position.
+void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (scrolls_)
+        rotateTooltip();
+    QLabel::mouseMoveEvent(event);
+}
+
+void LinkLabel::rotateTooltip() {
+    const QString old = toolTip();
+    if (old.isEmpty())
+        return;
+    const QString rotated = rotatedLeft(old);
+    setToolTip(rotated);
+    // A tooltip already on screen follows at once, so that it scrolls while the pointer moves.
+    if (QToolTip::isVisible() && QToolTip::text() == old)
+        QToolTip::showText(QCursor::pos(), rotated, this);
+}
+
+} // namespace ionvale

@@ -1,0 +1,213 @@
+#include "window/main_window.h"
+
+#include "window/control_builder.h"
+#include "window/controls.h"
+#include "window/element_picker.h"
+#include "window/input_field.h"
+#include "window/key_filter.h"
+#include "window/link_label.h"
+#include "window/look.h"
+#include "window/qt_text.h"
+#include "window/settings.h"
+
+#include <QDesktopServices>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringListModel>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace ionvale {
+
+namespace {
+
+QStringList elementNames(const FieldSheet& sheet) {
+    QStringList names;
+    const std::vector<std::string>& rows = sheet.rows(Field::Element1);
+    names.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::string& row : rows)
+        names.append(QString::fromStdString(row));
+    return names;
+}
+
+// Fusion paints a button's face in its palette's button colour; some platform styles draw their
+// own face whatever the palette says. Nothing is made where Fusion already is the style.
+QStyle* buttonStyleFor(QWidget* window) {
+    if (window->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+        return nullptr;
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (fusion)
+        fusion->setParent(window);
+    return fusion;
+}
+
+// A text the program wrote shows at once. In the field being typed in, the caret keeps its
+// distance from the end, so that a reaction rewriting '02' as '2' leaves it after the '2'.
+void showText(QLineEdit* field, const QString& text) {
+    if (field->text() == text)
+        return;
+    if (field->window()->focusWidget() == field) {
+        const qsizetype fromEnd = field->text().size() - field->cursorPosition();
+        field->setText(text);
+        field->setCursorPosition(static_cast<int>(std::max<qsizetype>(0, text.size() - fromEnd)));
+    } else {
+        field->setText(text);
+        field->setCursorPosition(0); // a long text shows its beginning
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      elementNames_(new QStringListModel(elementNames(sheet_), this)) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(qtText(programTitle));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/ionvale/icon-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/ionvale/icon-32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+    setFixedSize(pixelsOf(clientWidthTwips), pixelsOf(clientHeightTwips));
+
+    // The font and background first, so that every control inherits them as it is made.
+    setFont(look::fontOf(look::windowFont));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Active, QPalette::Highlight));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    buildControls();
+    chainTabStops();
+
+    sheet_.setChangeObserver([this](Field field) { showField(field); });
+    sheet_.setMessageHook(
+        [this](const std::string& text, const std::string& title) { showMessage(text, title); });
+    for (const FieldInfo& info : fieldCatalogue)
+        showField(info.field);
+
+    giveFocusTo("Element1");
+}
+
+MainWindow::~MainWindow() {
+    // The controls outlive the sheet by a little, as Qt destroys children last.
+    sheet_.setChangeObserver(nullptr);
+    sheet_.setMessageHook(nullptr);
+}
+
+void MainWindow::showCentred() {
+    if (const QScreen* screen = this->screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    show();
+}
+
+QWidget* MainWindow::control(std::string_view name) const {
+    return controls_.value(qtText(name), nullptr);
+}
+
+void MainWindow::giveFocusTo(std::string_view name) {
+    if (QWidget* widget = control(name))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::buildControls() {
+    const ControlBuilder builder(palette(), elementNames_, buttonStyleFor(this));
+    controls_.reserve(static_cast<qsizetype>(controlTable.size()));
+    for (const ControlRow& row : controlTable) {
+        QWidget* widget = builder.build(row, this);
+        controls_.insert(widget->objectName(), widget);
+        bind(row, widget);
+    }
+    // Last, so that the lines lie over the labels they touch.
+    for (const LineRow& row : lineTable)
+        builder.build(row, this);
+
+    for (const EnterTarget& entry : enterTargets)
+        if (auto* field = qobject_cast<InputField*>(control(nameOf(entry.field))))
+            field->setEnterTarget(control(entry.target));
+}
+
+void MainWindow::bind(const ControlRow& row, QWidget* widget) {
+    // Every picker, input and output of the table is a field of the sheet.
+    const std::optional<Field> field = fieldNamed(row.name);
+    Q_ASSERT(field || (row.kind != ControlKind::Picker && row.kind != ControlKind::Input &&
+                       row.kind != ControlKind::Output));
+    switch (row.kind) {
+    case ControlKind::Picker: {
+        auto* picker = static_cast<ElementPicker*>(widget);
+        pickers_[indexOf(*field)] = picker;
+        textFields_[indexOf(*field)] = picker->textField();
+        connect(picker->textField(), &QLineEdit::textEdited, this,
+                [this, f = *field](const QString& text) { sheet_.write(f, text.toStdString()); });
+        connect(picker, &ElementPicker::rowChosen, this,
+                [this, name = row.name](int chosen) { sheet_.choose(name, chosen); });
+        break;
+    }
+    case ControlKind::Input: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        textFields_[indexOf(*field)] = edit;
+        // Only the user's edits are written: a text the program shows raises no textEdited.
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, f = *field](const QString& text) { sheet_.write(f, text.toStdString()); });
+        break;
+    }
+    case ControlKind::Output:
+        textFields_[indexOf(*field)] = static_cast<QLineEdit*>(widget);
+        break;
+    case ControlKind::CalculateButton:
+        connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                [this] { sheet_.calculate(); });
+        break;
+    case ControlKind::ClearButton:
+        connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                [this] { sheet_.clear(); });
+        break;
+    default:
+        if (auto* link = qobject_cast<LinkLabel*>(widget))
+            connect(link, &LinkLabel::clicked, this, &MainWindow::openWebPage);
+        break;
+    }
+}
+
+void MainWindow::chainTabStops() {
+    QWidget* previous = nullptr;
+    for (std::string_view name : tabOrder) {
+        QWidget* stop = control(name);
+        if (QWidget* proxy = stop->focusProxy())
+            stop = proxy;
+        if (previous)
+            setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+void MainWindow::showField(Field field) {
+    QLineEdit* shown = textFields_[indexOf(field)];
+    if (!shown)
+        return; // the hidden fields live in the sheet alone
+    showText(shown, QString::fromStdString(sheet_.text(field)));
+    if (ElementPicker* picker = pickers_[indexOf(field)])
+        picker->showRow(sheet_.listIndex(field));
+}
+
+void MainWindow::showMessage(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// The desktop opens the page in the default browser; the handler neither waits nor reports.
+void MainWindow::openWebPage() {
+    QDesktopServices::openUrl(QUrl(qtText(settings::webPage)));
+}
+
+} // namespace ionvale

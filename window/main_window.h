@@ -1,0 +1,56 @@
+// The calculator's one window, Form2: every visible field of the sheet as a control at its tabled
+// place, bound to the sheet in both directions, with the message hook as a modal box.
+#pragma once
+
+#include "sheet/field_sheet.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <array>
+#include <string_view>
+
+class QLineEdit;
+class QStringListModel;
+
+namespace ionvale {
+
+class ElementPicker;
+struct ControlRow;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Creates the sheet in its start-up state and the window bound to it, with the focus waiting
+    // in Element1.
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows the window centred on its screen.
+    void showCentred();
+
+    // The control of that name from the tables, or nullptr.
+    QWidget* control(std::string_view name) const;
+    // Gives the focus to a named control, as the Enter navigation does.
+    void giveFocusTo(std::string_view name);
+
+    const FieldSheet& sheet() const { return sheet_; }
+
+private:
+    void buildControls();
+    void bind(const ControlRow& row, QWidget* widget);
+    void chainTabStops();
+    void showField(Field field);
+    void showMessage(const std::string& text, const std::string& title);
+    void openWebPage();
+
+    FieldSheet sheet_;
+    QStringListModel* elementNames_;
+    QHash<QString, QWidget*> controls_;
+    // The control that shows each field, by field; nullptr for the hidden ones.
+    std::array<QLineEdit*, fieldCount> textFields_{};
+    std::array<ElementPicker*, fieldCount> pickers_{};
+};
+
+} // namespace ionvale

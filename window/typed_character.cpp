@@ -1,0 +1,62 @@
+#include "window/typed_character.h"
+
+#include <QKeySequence>
+
+#include <array>
+
+namespace ionvale {
+
+namespace {
+
+constexpr std::array editingShortcuts = {
+    QKeySequence::Copy,      QKeySequence::Cut,  QKeySequence::Paste,
+    QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo,
+};
+
+bool isEditingShortcut(const QKeyEvent& event) {
+    for (const QKeySequence::StandardKey shortcut : editingShortcuts)
+        if (event.matches(shortcut))
+            return true;
+    return false;
+}
+
+// Platforms disagree on the text of a Ctrl+letter chord ("\x02", "b" or nothing); the code it
+// types is the same everywhere.
+std::optional<char16_t> controlChordCode(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers chord = event.modifiers() & ~Qt::KeypadModifier;
+    if (chord != Qt::ControlModifier && chord != (Qt::ControlModifier | Qt::ShiftModifier))
+        return std::nullopt;
+    if (event.key() < Qt::Key_A || event.key() > Qt::Key_Z)
+        return std::nullopt;
+    return static_cast<char16_t>(event.key() - Qt::Key_A + 1);
+}
+
+} // namespace
+
+std::optional<char16_t> typedCharacter(const QKeyEvent& event) {
+    if (isEditingShortcut(event))
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return char16_t{13};
+    case Qt::Key_Backspace:
+        return char16_t{8};
+    case Qt::Key_Escape:
+        return char16_t{27};
+    case Qt::Key_Delete: // some platforms give it the text "\x7f"; it types no character
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return std::nullopt;
+    default:
+        break;
+    }
+    if (const std::optional<char16_t> code = controlChordCode(event))
+        return code;
+    const QString text = event.text();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text.front().unicode();
+}
+
+} // namespace ionvale

@@ -352,6 +352,7 @@ void BindingTest::everyProgramWriteShowsAtOnce() {
     QCOMPARE(shown("c2"), u"18.44701"_s);
     QCOMPARE(shown("c"), u"62.736284"_s);
     QCOMPARE(shown("t4"), u"18.027456"_s);
+    QCOMPARE(shown("Eet"), u"2.50945"_s); // the alloy's energy per gram, counted once
     for (const FieldInfo& info : fieldCatalogue)
         if (QLineEdit* field = textField(info.name.data()))
             QCOMPARE(field->text(), sheetText(info.name.data()));

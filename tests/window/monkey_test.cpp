@@ -140,22 +140,22 @@ void MonkeyTest::randomEvent() {
 
 QString MonkeyTest::disagreements() const {
     QString found;
-    for (const ControlRow& spec : controlTable) {
-        if (spec.kind != ControlKind::Input && spec.kind != ControlKind::Output &&
-            spec.kind != ControlKind::Picker)
+    for (const ControlRow& row : controlTable) {
+        if (row.kind != ControlKind::Input && row.kind != ControlKind::Output &&
+            row.kind != ControlKind::Picker)
             continue;
-        const QString shownText = shown(spec.name.data());
-        const QString fieldText = sheetText(spec.name.data());
+        const QString shownText = shown(row.name.data());
+        const QString fieldText = sheetText(row.name.data());
         if (shownText != fieldText)
             found += QStringLiteral("%1 shows '%2', the sheet holds '%3'; ")
-                         .arg(spec.name.data(), shownText.left(40), fieldText.left(40));
-        if (spec.kind == ControlKind::Picker) {
-            auto* picker = qobject_cast<ElementPicker*>(control(spec.name.data()));
-            if (picker->shownRow() != window->sheet().listIndex(spec.name))
+                         .arg(row.name.data(), shownText.left(40), fieldText.left(40));
+        if (row.kind == ControlKind::Picker) {
+            auto* picker = qobject_cast<ElementPicker*>(control(row.name.data()));
+            if (picker->shownRow() != window->sheet().listIndex(row.name))
                 found += QStringLiteral("%1 shows row %2, the sheet selects %3; ")
-                             .arg(spec.name.data())
+                             .arg(row.name.data())
                              .arg(picker->shownRow())
-                             .arg(window->sheet().listIndex(spec.name));
+                             .arg(window->sheet().listIndex(row.name));
         }
     }
     return found;

@@ -113,9 +113,14 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // With --benchmark_repetitions the medians stand for the runs.
+    const auto timeOf = [&](const std::string& name) {
+        const auto median = reporter.times.find(name + "_median");
+        return median != reporter.times.end() ? median->second : reporter.times[name];
+    };
     const auto ratio = [&](const char* work, const char* floor) {
-        const double floorTime = reporter.times[floor];
-        return floorTime > 0 ? reporter.times[work] / floorTime : 0.0;
+        const double floorTime = timeOf(floor);
+        return floorTime > 0 ? timeOf(work) / floorTime : 0.0;
     };
     std::printf("calculate/floor = %.2f\n", ratio("BM_Calculate", "BM_CalculateFloor"));
     std::printf("keystroke/floor = %.2f\n", ratio("BM_Keystroke", "BM_KeystrokeFloor"));

@@ -6,8 +6,22 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
+
+#include <initializer_list>
 
 namespace ionvale {
+
+namespace {
+
+QPainterPath closedPath(std::initializer_list<QPointF> corners) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(corners));
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
 
 // An arrow in the outputs' dark red with a white rim, carrying a yellow spark at its tail: the
 // current that plates. The tip, at (1, 1), is the hot spot.
@@ -20,28 +34,14 @@ QCursor customPointer() {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QPainterPath arrow;
-    arrow.moveTo(1, 1);
-    arrow.lineTo(1, 20);
-    arrow.lineTo(6, 15);
-    arrow.lineTo(10, 24);
-    arrow.lineTo(13, 23);
-    arrow.lineTo(9, 14);
-    arrow.lineTo(16, 14);
-    arrow.closeSubpath();
+    const QPainterPath arrow =
+        closedPath({{1, 1}, {1, 20}, {6, 15}, {10, 24}, {13, 23}, {9, 14}, {16, 14}});
     painter.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QColor(look::darkRed));
     painter.drawPath(arrow);
 
-    QPainterPath spark;
-    spark.moveTo(24, 14);
-    spark.lineTo(18, 23);
-    spark.lineTo(22, 23);
-    spark.lineTo(19, 31);
-    spark.lineTo(28, 20);
-    spark.lineTo(23.5, 20);
-    spark.lineTo(27, 14);
-    spark.closeSubpath();
+    const QPainterPath spark =
+        closedPath({{24, 14}, {18, 23}, {22, 23}, {19, 31}, {28, 20}, {23.5, 20}, {27, 14}});
     painter.setPen(QPen(QColor(look::darkRed), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QColor(look::yellow));
     painter.drawPath(spark);

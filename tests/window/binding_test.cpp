@@ -33,6 +33,14 @@ private slots:
     void everyProgramWriteShowsAtOnce();
 
 private:
+    // The deposit of the typical use: 1.5 g in 3600 s on 100 cm^2 at 2 A and 3 V.
+    void typeDeposit() {
+        typeInto("W", u"1.5"_s);
+        typeInto("t", u"3600"_s);
+        typeInto("Area", u"100"_s);
+        typeInto("I", u"2"_s);
+        typeInto("Volt", u"3"_s);
+    }
     // Walks the list of the focused picker with Down from no row to the given row, one choice
     // per key.
     void chooseByKeyboard(int row) {
@@ -100,11 +108,7 @@ void BindingTest::typicalUseByMouse() {
     clickRow("Element1", 22);
     typeInto("v1", u"2"_s);
     typeInto("p1", u"100"_s);
-    typeInto("W", u"1.5"_s);
-    typeInto("t", u"3600"_s);
-    typeInto("Area", u"100"_s);
-    typeInto("I", u"2"_s);
-    typeInto("Volt", u"3"_s);
+    typeDeposit();
     QCOMPARE(closingMessageBoxes([&] { click(control("Command1")); }), 0);
     expectTypicalResults();
 }
@@ -341,11 +345,7 @@ void BindingTest::everyProgramWriteShowsAtOnce() {
     typeInto("p1", u"70"_s);
     clickRow("Element2", 103);
     typeInto("v2", u"2"_s);
-    typeInto("W", u"1.5"_s);
-    typeInto("t", u"3600"_s);
-    typeInto("Area", u"100"_s);
-    typeInto("I", u"2"_s);
-    typeInto("Volt", u"3"_s);
+    typeDeposit();
     QCOMPARE(shown("p2"), u"30"_s);
     QCOMPARE(closingMessageBoxes([&] { click(control("Command1")); }), 0);
     QCOMPARE(shown("c1"), u"44.289274"_s);

@@ -17,14 +17,6 @@ using namespace Qt::StringLiterals;
 
 using KeyPresses = QList<QKeyCombination>;
 
-namespace {
-
-QKeySequence platformShortcut(QKeySequence::StandardKey key) {
-    return QKeySequence::keyBindings(key).value(0);
-}
-
-} // namespace
-
 class KeyboardTest : public WindowFixture {
     Q_OBJECT
 
@@ -215,7 +207,7 @@ void KeyboardTest::keysTypedIntoAField() {
 
 void KeyboardTest::copyingAValueDeletesNothing() {
     typeInto("W", u"2.5"_s);
-    press(platformShortcut(QKeySequence::SelectAll));
+    press(shortcut(QKeySequence::SelectAll));
     QCOMPARE(textField("W")->selectedText(), u"2.5"_s);
     QApplication::clipboard()->clear();
     press(Qt::Key_C, Qt::ControlModifier);
@@ -226,20 +218,20 @@ void KeyboardTest::copyingAValueDeletesNothing() {
 
 void KeyboardTest::editingShortcutsKeepTheirFunction() {
     typeInto("W", u"2.5"_s);
-    press(platformShortcut(QKeySequence::SelectAll));
-    press(platformShortcut(QKeySequence::Cut));
+    press(shortcut(QKeySequence::SelectAll));
+    press(shortcut(QKeySequence::Cut));
     QCOMPARE(shown("W"), u""_s);
     QCOMPARE(sheetText("W"), u""_s);
     QCOMPARE(QApplication::clipboard()->text(), u"2.5"_s);
 
-    press(platformShortcut(QKeySequence::Paste));
+    press(shortcut(QKeySequence::Paste));
     QCOMPARE(shown("W"), u"2.5"_s);
     QCOMPARE(sheetText("W"), u"2.5"_s);
 
-    press(platformShortcut(QKeySequence::Undo));
+    press(shortcut(QKeySequence::Undo));
     QCOMPARE(shown("W"), u""_s);
     QCOMPARE(sheetText("W"), u""_s);
-    press(platformShortcut(QKeySequence::Redo));
+    press(shortcut(QKeySequence::Redo));
     QCOMPARE(shown("W"), u"2.5"_s);
     QCOMPARE(sheetText("W"), u"2.5"_s);
 }
@@ -247,7 +239,7 @@ void KeyboardTest::editingShortcutsKeepTheirFunction() {
 void KeyboardTest::pastedTextIsNotFiltered() {
     QApplication::clipboard()->setText(u"1,5 g"_s);
     click(textField("p1"));
-    press(platformShortcut(QKeySequence::Paste));
+    press(shortcut(QKeySequence::Paste));
     QCOMPARE(shown("p1"), u"1,5 g"_s);
     // One write per paste, and the reactions follow it: the leading number is 1.
     QCOMPARE(sheetText("p2"), u"99"_s);
@@ -325,12 +317,12 @@ void KeyboardTest::outputsTakeTheFocusOnlyByClickAndStayUnchanged() {
     type(u"7a"_s);
     press(Qt::Key_Backspace);
     press(Qt::Key_Escape);
-    press(platformShortcut(QKeySequence::Paste));
+    press(shortcut(QKeySequence::Paste));
     QCOMPARE(shown("cd"), u"20"_s);
     QCOMPARE(sheetText("cd"), u"20"_s);
 
-    press(platformShortcut(QKeySequence::SelectAll));
-    press(platformShortcut(QKeySequence::Copy));
+    press(shortcut(QKeySequence::SelectAll));
+    press(shortcut(QKeySequence::Copy));
     QCOMPARE(QApplication::clipboard()->text(), u"20"_s);
 
     // Tab leaves the output for a stop of the table; none of the outputs is one.

@@ -89,7 +89,7 @@ void MonkeyTest::pasteSomething() {
         QStringLiteral("?"),
     };
     QApplication::clipboard()->setText(pastes[below(std::size(pastes))]);
-    QTest::keySequence(keyTarget(), QKeySequence::keyBindings(QKeySequence::Paste).value(0));
+    QTest::keySequence(keyTarget(), shortcut(QKeySequence::Paste));
 }
 
 void MonkeyTest::randomEvent() {

@@ -61,6 +61,10 @@ protected:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
+    // The platform's first chord for a standard editing shortcut.
+    static QKeySequence shortcut(QKeySequence::StandardKey key) {
+        return QKeySequence::keyBindings(key).value(0);
+    }
     void press(const QKeySequence& sequence) {
         QTest::keySequence(QApplication::focusWidget(), sequence);
     }
@@ -68,7 +72,7 @@ protected:
     // selected with the platform's select-all chord.
     void typeInto(const char* name, const QString& keys) {
         click(textField(name));
-        press(QKeySequence::keyBindings(QKeySequence::SelectAll).value(0));
+        press(shortcut(QKeySequence::SelectAll));
         type(keys);
     }
 

@@ -1,8 +1,10 @@
 // The "Calculate" button: check the deposit data, run the element pass for every complete column,
 // reset the columns that are not, and write the totals.
 #include "sheet/handlers.h"
+#include "sheet/units.h"
 
-#include <initializer_list>
+#include <optional>
+#include <span>
 
 namespace ionvale {
 
@@ -39,63 +41,80 @@ void stageA(FieldSheet& sheet) {
     runElementPass(sheet, elementColumns[0]);
 }
 
-void writeEmpty(FieldSheet& sheet, std::initializer_list<Field> fields) {
-    for (Field field : fields)
-        sheet.write(field, "");
+// Where a column's data are incomplete, the field that shows it: the element picker empty, else the
+// weight % empty or reading 0, else the valency empty or reading 0. Nothing for a complete column.
+std::optional<Field> incompleteBy(const FieldSheet& sheet, const ColumnFields& k) {
+    const auto missing = [&](Field field) {
+        return isEmpty(sheet, field) || readsAsZero(sheet, field);
+    };
+    if (isEmpty(sheet, k.element))
+        return k.element;
+    if (missing(k.percent))
+        return k.percent;
+    if (missing(k.valency))
+        return k.valency;
+    return std::nullopt;
 }
 
-// Without a complete element 2, element 1 makes up the whole deposit.
-void stageB(FieldSheet& sheet) {
-    if (isEmpty(sheet, Element2)) {
-        sheet.write(p1, "100");
-        writeEmpty(sheet, {p2, p3, v2, v3, Element3, Combo2, Combo3});
-    } else if (isEmpty(sheet, p2) || readsAsZero(sheet, p2)) {
-        sheet.write(p1, "100");
-        writeEmpty(sheet, {p3, v2, v3, Element2, Element3, Combo2, Combo3});
-    } else if (isEmpty(sheet, v2) || readsAsZero(sheet, v2)) {
-        sheet.write(p1, "100");
-        writeEmpty(sheet, {p2, p3, v3, Element2, Element3, Combo2, Combo3});
-    } else {
-        runElementPass(sheet, elementColumns[1]);
+// Columns 2 and 3: a complete column runs its element pass; an incomplete one is reset. A reset
+// empties the column's reset fields in their order, but for the field that showed the gap, which
+// keeps its text.
+struct LaterColumn {
+    const ColumnFields& fields;
+    bool makesElement1Whole; // without element 2, element 1 is all the deposit
+    std::span<const Field> reset;
+};
+
+// Column 2 also resets column 3, since element 3 can follow only a complete element 2.
+constexpr Field column2Reset[] = {p2, p3, v2, v3, Element2, Element3, Combo2, Combo3};
+constexpr Field column3Reset[] = {v3, p3, Element3, Combo3};
+
+constexpr LaterColumn stageB{elementColumns[1], true, column2Reset};
+constexpr LaterColumn stageC{elementColumns[2], false, column3Reset};
+
+void runLaterColumn(FieldSheet& sheet, const LaterColumn& column) {
+    const std::optional<Field> gap = incompleteBy(sheet, column.fields);
+    if (!gap) {
+        runElementPass(sheet, column.fields);
+        return;
     }
+    if (column.makesElement1Whole)
+        sheet.write(p1, numberText(units::wholeDeposit.value));
+    for (Field field : column.reset)
+        if (field != *gap)
+            sheet.write(field, "");
 }
 
-void stageC(FieldSheet& sheet) {
-    if (isEmpty(sheet, Element3))
-        writeEmpty(sheet, {v3, p3, Combo3});
-    else if (isEmpty(sheet, p3) || readsAsZero(sheet, p3))
-        writeEmpty(sheet, {v3, Element3, Combo3});
-    else if (isEmpty(sheet, v3) || readsAsZero(sheet, v3))
-        writeEmpty(sheet, {p3, Element3, Combo3});
-    else
-        runElementPass(sheet, elementColumns[2]);
-}
-
-Checked sumOf(const FieldSheet& sheet, Field a, Field b, Field c) {
-    return valueOf(sheet, a) + valueOf(sheet, b) + valueOf(sheet, c);
+// One result summed over the three columns, each read as it now shows.
+Checked columnSum(const FieldSheet& sheet, Field ColumnFields::*result) {
+    Checked sum = valueOf(sheet, elementColumns[0].*result);
+    for (std::size_t k = 1; k < elementColumns.size(); ++k)
+        sum = sum + valueOf(sheet, elementColumns[k].*result);
+    return sum;
 }
 
 void stageD(FieldSheet& sheet) {
     const auto value = [&](Field field) { return valueOf(sheet, field); };
-    writeRounded(sheet, c, sumOf(sheet, c1, c2, c3));
-    writeRounded(sheet, wt, sumOf(sheet, w1, w2, w3));
-    writeRounded(sheet, It, sumOf(sheet, I1, I2, I3));
-    writeRounded(sheet, w7, sumOf(sheet, w4, w5, w6));
-    writeRounded(sheet, Wh, (value(Volt) * value(I)) * (value(t) / Checked{3600}));
-    writeRounded(sheet, t4, sumOf(sheet, t1, t2, t3));
-    writeRounded(sheet, cd, value(I) / (value(Area) / Checked{100}));
-    writeRounded(sheet, cd4, sumOf(sheet, cd1, cd2, cd3));
+    writeRounded(sheet, c, columnSum(sheet, &ColumnFields::efficiency));
+    writeRounded(sheet, wt, columnSum(sheet, &ColumnFields::theoreticalWeight));
+    writeRounded(sheet, It, columnSum(sheet, &ColumnFields::current));
+    writeRounded(sheet, w7, columnSum(sheet, &ColumnFields::observedWeight));
+    // The applied current, not the sum of the partial currents.
+    writeRounded(sheet, Wh, (value(Volt) * value(I)) * (value(t) / units::secondsPerHour));
+    writeRounded(sheet, t4, columnSum(sheet, &ColumnFields::thickness));
+    writeRounded(sheet, cd, appliedCurrentDensity(sheet));
+    writeRounded(sheet, cd4, columnSum(sheet, &ColumnFields::currentDensity));
     // The energy of all deposition currents per gram of the whole deposit. Adding the elements'
     // own energies per gram would count an alloy's weight once per element.
-    writeRounded(sheet, Eet, sumOf(sheet, Wh1, Wh2, Wh3) / value(w7));
+    writeRounded(sheet, Eet, columnSum(sheet, &ColumnFields::energy) / value(w7));
 }
 
 } // namespace
 
 void runCalculate(FieldSheet& sheet) {
     stageA(sheet);
-    stageB(sheet);
-    stageC(sheet);
+    runLaterColumn(sheet, stageB);
+    runLaterColumn(sheet, stageC);
     stageD(sheet);
 }
 

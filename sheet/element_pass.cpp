@@ -1,20 +1,17 @@
 // The electrolysis law for one element column: ten results, each written before the next step
 // reads it back, so every step works with the values as displayed.
 #include "sheet/handlers.h"
+#include "sheet/units.h"
 
 namespace ionvale {
 
-namespace {
-constexpr Checked hundred{100};
-constexpr Checked faraday{96500}; // coulombs per mole of electrons
-constexpr Checked secondsPerHour{3600};
-} // namespace
+using namespace units;
 
 void runElementPass(FieldSheet& sheet, const ColumnFields& k) {
     using enum Field;
     const auto value = [&](Field field) { return valueOf(sheet, field); };
 
-    writeNumber(sheet, k.fraction, value(k.percent) / hundred);
+    writeNumber(sheet, k.fraction, value(k.percent) / percent);
     writeNumber(sheet, k.equivalent, value(k.atomicWeight) / (value(k.valency) * faraday));
 
     const auto P = [&] { return value(k.percent); };
@@ -27,8 +24,8 @@ void runElementPass(FieldSheet& sheet, const ColumnFields& k) {
     writeRounded(sheet, k.observedWeight, Checked{strictValue(sheet.text(W))} * F());
     writeRounded(sheet, k.energy, (value(Volt) * value(k.current)) * (value(t) / secondsPerHour));
     writeRounded(sheet, k.thickness,
-                 ((P() * value(W)) * hundred) / (value(Area) * value(k.density)));
-    writeRounded(sheet, k.currentDensity, value(k.current) / (value(Area) / hundred));
+                 ((P() * value(W)) * micronsPerCmOverPercent) / (value(Area) * value(k.density)));
+    writeRounded(sheet, k.currentDensity, value(k.current) / (value(Area) / cm2PerDm2));
     writeRounded(sheet, k.energyPerGram, value(k.energy) / value(k.observedWeight));
 }
 

@@ -3,6 +3,7 @@
 // the current and the area.
 #include "sheet/decimal.h"
 #include "sheet/handlers.h"
+#include "sheet/units.h"
 
 namespace ionvale {
 
@@ -16,7 +17,7 @@ using enum Field;
 void writeComplement(FieldSheet& sheet, Field target, Field x, Field y) {
     const Decimal sum =
         Decimal::shortestOf(valueOf(sheet, x).value) + Decimal::shortestOf(valueOf(sheet, y).value);
-    const Decimal complement = Decimal{false, "1", 2} - sum;
+    const Decimal complement = Decimal::shortestOf(units::wholeDeposit.value) - sum;
     sheet.write(target, numberText(complement.toDouble()));
 }
 
@@ -54,9 +55,7 @@ void valencyChanged(FieldSheet& sheet) {
 }
 
 void appliedCurrentChanged(FieldSheet& sheet) {
-    const Checked current = valueOf(sheet, I);
-    const Checked area = valueOf(sheet, Area);
-    writeRounded(sheet, cd, current / (area / Checked{100}));
+    writeRounded(sheet, cd, appliedCurrentDensity(sheet));
 }
 
 struct ReactionOf {
@@ -75,6 +74,13 @@ constexpr ReactionOf changeReactions[] = {
 };
 
 } // namespace
+
+// The current is read first, then the area.
+Checked appliedCurrentDensity(const FieldSheet& sheet) {
+    const Checked current = valueOf(sheet, Field::I);
+    const Checked area = valueOf(sheet, Field::Area);
+    return current / (area / units::cm2PerDm2);
+}
 
 Reaction changeReactionOf(Field field) {
     for (const ReactionOf& entry : changeReactions)

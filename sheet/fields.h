@@ -50,15 +50,9 @@ struct FieldInfo {
     std::string_view unit;
 };
 
-extern const std::array<FieldInfo, fieldCount> fieldCatalogue;
-
 constexpr std::size_t indexOf(Field field) {
     return static_cast<std::size_t>(field);
 }
-
-const FieldInfo& infoOf(Field field);
-std::string_view nameOf(Field field);
-std::optional<Field> fieldNamed(std::string_view name);
 
 constexpr bool isPicker(FieldKind kind) {
     return kind == FieldKind::VisiblePicker || kind == FieldKind::HiddenPicker;
@@ -75,6 +69,106 @@ struct ColumnFields {
         energyPerGram;
 };
 
-extern const std::array<ColumnFields, 3> elementColumns;
+// The tables are constant data in this header, so that tables built on them (the window's
+// controls) can be checked against them when they are compiled.
+// clang-format off
+inline constexpr std::array<FieldInfo, fieldCount> fieldCatalogue = [] {
+    using enum Field;
+    using enum FieldKind;
+    return std::array<FieldInfo, fieldCount>{{
+    {Element1, "Element1", VisiblePicker, "element of column 1", ""},
+    {Element2, "Element2", VisiblePicker, "element of column 2", ""},
+    {Element3, "Element3", VisiblePicker, "element of column 3", ""},
+    {Combo1, "Combo1", HiddenPicker, "atomic weight of the element of column 1", "g/mol"},
+    {Combo2, "Combo2", HiddenPicker, "atomic weight of the element of column 2", "g/mol"},
+    {Combo3, "Combo3", HiddenPicker, "atomic weight of the element of column 3", "g/mol"},
+    {Combo4, "Combo4", HiddenPicker, "density of the element of column 1", "g/cm^3"},
+    {Combo5, "Combo5", HiddenPicker, "density of the element of column 2", "g/cm^3"},
+    {Combo6, "Combo6", HiddenPicker, "density of the element of column 3", "g/cm^3"},
+    {v1, "v1", Input, "valency of element 1", ""},
+    {v2, "v2", Input, "valency of element 2", ""},
+    {v3, "v3", Input, "valency of element 3", ""},
+    {p1, "p1", Input, "weight % of element 1 in the deposit", "%"},
+    {p2, "p2", Input, "weight % of element 2 in the deposit", "%"},
+    {p3, "p3", Input, "weight % of element 3 in the deposit", "%"},
+    {W, "W", Input, "weight of the deposit", "g"},
+    {t, "t", Input, "deposition time", "s"},
+    {Area, "Area", Input, "area of deposition", "cm^2"},
+    {I, "I", Input, "applied current", "A"},
+    {Volt, "Volt", Input, "cell voltage", "V"},
+    {f1, "f1", Scratch, "weight fraction of element 1 (weight % / 100)", ""},
+    {f2, "f2", Scratch, "weight fraction of element 2 (weight % / 100)", ""},
+    {f3, "f3", Scratch, "weight fraction of element 3 (weight % / 100)", ""},
+    {e1, "e1", Scratch, "electrochemical equivalent of element 1", "g/C"},
+    {e2, "e2", Scratch, "electrochemical equivalent of element 2", "g/C"},
+    {e3, "e3", Scratch, "electrochemical equivalent of element 3", "g/C"},
+    {c1, "c1", Output, "partial current efficiency of element 1", "%"},
+    {c2, "c2", Output, "partial current efficiency of element 2", "%"},
+    {c3, "c3", Output, "partial current efficiency of element 3", "%"},
+    {I1, "I1", Output, "partial current used for element 1", "A"},
+    {I2, "I2", Output, "partial current used for element 2", "A"},
+    {I3, "I3", Output, "partial current used for element 3", "A"},
+    {w1, "w1", Output, "theoretical weight of element 1", "g"},
+    {w2, "w2", Output, "theoretical weight of element 2", "g"},
+    {w3, "w3", Output, "theoretical weight of element 3", "g"},
+    {w4, "w4", Output, "observed weight of element 1", "g"},
+    {w5, "w5", Output, "observed weight of element 2", "g"},
+    {w6, "w6", Output, "observed weight of element 3", "g"},
+    {Wh1, "Wh1", Output, "energy used for element 1", "Wh"},
+    {Wh2, "Wh2", Output, "energy used for element 2", "Wh"},
+    {Wh3, "Wh3", Output, "energy used for element 3", "Wh"},
+    {t1, "t1", Output, "theoretical thickness of element 1", "micron"},
+    {t2, "t2", Output, "theoretical thickness of element 2", "micron"},
+    {t3, "t3", Output, "theoretical thickness of element 3", "micron"},
+    {cd1, "cd1", Output, "partial current density of element 1", "A/dm^2"},
+    {cd2, "cd2", Output, "partial current density of element 2", "A/dm^2"},
+    {cd3, "cd3", Output, "partial current density of element 3", "A/dm^2"},
+    {Ee1, "Ee1", Output, "energy required per gram of element 1", "Wh/g"},
+    {Ee2, "Ee2", Output, "energy required per gram of element 2", "Wh/g"},
+    {Ee3, "Ee3", Output, "energy required per gram of element 3", "Wh/g"},
+    {c, "c", Output, "total current efficiency", "%"},
+    {It, "It", Output, "total current used for deposition", "A"},
+    {wt, "wt", Output, "net theoretical weight", "g"},
+    {w7, "w7", Output, "net observed weight", "g"},
+    {Wh, "Wh", Output, "net energy used", "Wh"},
+    {t4, "t4", Output, "theoretical thickness of the deposit", "micron"},
+    {cd, "cd", Output, "applied current density", "A/dm^2"},
+    {cd4, "cd4", Output, "net current density", "A/dm^2"},
+    {Eet, "Eet", Output, "net energy required", "Wh/g"},
+    }};
+}();
+
+inline constexpr std::array<ColumnFields, 3> elementColumns = [] {
+    using enum Field;
+    return std::array<ColumnFields, 3>{{
+    {Element1, Combo1, Combo4, v1, p1, f1, e1, c1, w1, I1, w4, Wh1, t1, cd1, Ee1},
+    {Element2, Combo2, Combo5, v2, p2, f2, e2, c2, w2, I2, w5, Wh2, t2, cd2, Ee2},
+    {Element3, Combo3, Combo6, v3, p3, f3, e3, c3, w3, I3, w6, Wh3, t3, cd3, Ee3},
+    }};
+}();
+// clang-format on
+
+// The catalogue is indexed by Field, so its rows must stand in enumerator order.
+static_assert([] {
+    for (std::size_t i = 0; i < fieldCount; ++i)
+        if (indexOf(fieldCatalogue[i].field) != i)
+            return false;
+    return true;
+}());
+
+constexpr const FieldInfo& infoOf(Field field) {
+    return fieldCatalogue[indexOf(field)];
+}
+
+constexpr std::string_view nameOf(Field field) {
+    return infoOf(field).name;
+}
+
+constexpr std::optional<Field> fieldNamed(std::string_view name) {
+    for (const FieldInfo& info : fieldCatalogue)
+        if (info.name == name)
+            return info.field;
+    return std::nullopt;
+}
 
 } // namespace ionvale

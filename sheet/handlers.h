@@ -28,6 +28,10 @@ inline void writeRounded(FieldSheet& sheet, Field field, Checked number) {
 using Reaction = void (*)(FieldSheet&);
 Reaction changeReactionOf(Field field); // nullptr for a field without one
 
+// I / (Area / 100): the applied current density that the current and the area reactions show and
+// the totals write again.
+Checked appliedCurrentDensity(const FieldSheet& sheet);
+
 void runSelectionReaction(FieldSheet& sheet, const ColumnFields& column);
 void runElementPass(FieldSheet& sheet, const ColumnFields& column);
 void runCalculate(FieldSheet& sheet);

@@ -13,8 +13,11 @@
 #include <QListView>
 #include <QPushButton>
 
-#include <algorithm>
 #include <limits>
+#include <utility>
+
+#include "form/control_table.h"
+#include "form/geometry.h"
 
 namespace ionvale {
 
@@ -27,8 +30,8 @@ QPalette withColour(QPalette palette, QPalette::ColorRole role, QRgb colour) {
     return palette;
 }
 
-bool isLink(std::string_view name) {
-    return std::find(linkLabels.begin(), linkLabels.end(), name) != linkLabels.end();
+QRect qtRect(Rect rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
 }
 
 QRgb captionColour(ControlKind kind) {
@@ -53,31 +56,9 @@ void makeTextField(QLineEdit* field, const QPalette& palette) {
 
 } // namespace
 
-QRect placeOf(const ControlRow& row, QSize captionSize) {
-    const QPoint topLeft(pixelsOf(row.left), pixelsOf(row.top));
-    if (row.width == fitsCaption)
-        return {topLeft, QSize(captionSize.width(), pixelsOf(row.height))};
-    const QRect tabled(topLeft, QSize(pixelsOf(row.width), pixelsOf(row.height)));
-    if (!sizesToCaption(row.kind))
-        return tabled;
-    // An odd pixel goes to the left: the captions sit left of the fields they name, and Label9
-    // must not reach t4.
-    const int wider = std::max(0, captionSize.width() - tabled.width());
-    const int taller = std::max(0, captionSize.height() - tabled.height());
-    return tabled.adjusted(-(wider + 1) / 2, -(taller + 1) / 2, wider / 2, taller / 2);
-}
-
-QRect lineRect(const LineRow& line) {
-    const int before = line.widthPixels / 2;
-    const int after = line.widthPixels - before - 1;
-    const QPoint from(pixelsOf(std::min(line.x1, line.x2)), pixelsOf(std::min(line.y1, line.y2)));
-    const QPoint to(pixelsOf(std::max(line.x1, line.x2)), pixelsOf(std::max(line.y1, line.y2)));
-    return QRect(from - QPoint(before, before), to + QPoint(after, after));
-}
-
 ControlBuilder::ControlBuilder(const QPalette& windowPalette, QAbstractItemModel* elementNames,
-                               QStyle* buttonStyle)
-    : elementNames_(elementNames), buttonStyle_(buttonStyle),
+                               QStyle* buttonStyle, InputField::FocusMover moveFocus)
+    : elementNames_(elementNames), buttonStyle_(buttonStyle), moveFocus_(std::move(moveFocus)),
       titleFont_(look::fontOf(look::titleFont)), headingFont_(look::fontOf(look::headingFont)),
       buttonFont_(look::fontOf(look::buttonFont)), window_(windowPalette),
       input_(withColour(windowPalette, QPalette::Text, look::darkBlue)),
@@ -101,7 +82,7 @@ QWidget* ControlBuilder::build(const ControlRow& row, QWidget* parent) const {
         break;
     }
     case ControlKind::Input: {
-        auto* field = new InputField(parent);
+        auto* field = new InputField(row.name, moveFocus_, parent);
         makeTextField(field, input_);
         widget = field;
         break;
@@ -134,8 +115,8 @@ QWidget* ControlBuilder::build(const ControlRow& row, QWidget* parent) const {
     widget->setAccessibleName(qtText(row.caption.empty() ? row.tooltip : row.caption));
     if (showsCustomPointer(row.kind))
         widget->setCursor(pointer_);
-    widget->setGeometry(
-        placeOf(row, sizesToCaption(row.kind) ? captionSize(row, widget) : QSize()));
+    const QSize caption = sizesToCaption(row.kind) ? captionSize(row, widget) : QSize();
+    widget->setGeometry(qtRect(placeOf(row, {caption.width(), caption.height()})));
     return widget;
 }
 
@@ -155,13 +136,13 @@ QWidget* ControlBuilder::build(const LineRow& row, QWidget* parent) const {
     line->setAutoFillBackground(true);
     // Drawn over the labels, but a click goes through to the label beneath.
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->setGeometry(lineRect(row));
+    line->setGeometry(qtRect(lineRect(row)));
     return line;
 }
 
 QWidget* ControlBuilder::buildLabel(const ControlRow& row, QWidget* parent) const {
     QLabel* label = nullptr;
-    if (isLink(row.name))
+    if (isLinkLabel(row.name))
         label = new LinkLabel(scrollsTooltip(row.kind) ? LinkLabel::Tooltip::Scrolling
                                                        : LinkLabel::Tooltip::Fixed,
                               parent);

@@ -2,7 +2,7 @@
 // caption, tooltip, object name and accessible name. What the control does is bound by the window.
 #pragma once
 
-#include "window/controls.h"
+#include "window/input_field.h"
 
 #include <QCursor>
 #include <QFont>
@@ -11,29 +11,22 @@
 #include <QRect>
 #include <QSize>
 
+#include "form/controls.h"
+
 class QAbstractItemModel;
 class QStyle;
 class QWidget;
 
 namespace ionvale {
 
-// Where a control lies. The tabled sizes of the labels are those of their captions in "Times New
-// Roman"; where this machine's font sets a caption wider or taller, the label grows about the
-// centre of its tabled rectangle, so that the caption is not cut and stays centred where it was
-// placed. A label that fits its caption (Label36, Label48) takes the caption's width.
-QRect placeOf(const ControlRow& row, QSize captionSize);
-
-// Where a line of the given width lies: centred on its tabled coordinates and running past its
-// ends by half its width, as a pen of that width draws it.
-QRect lineRect(const LineRow& line);
-
 class ControlBuilder {
 public:
     // The fonts, palettes and pointer are made once and shared by every control. The element names
     // are the rows of all three pickers. The button style, where given, paints the coloured faces
     // on styles that ignore a button's palette.
+    // An input field hands the moves of the focus that its keys decide to `moveFocus`.
     ControlBuilder(const QPalette& windowPalette, QAbstractItemModel* elementNames,
-                   QStyle* buttonStyle);
+                   QStyle* buttonStyle, InputField::FocusMover moveFocus);
 
     QWidget* build(const ControlRow& row, QWidget* parent) const;
     QWidget* build(const LineRow& row, QWidget* parent) const;
@@ -45,6 +38,7 @@ private:
 
     QAbstractItemModel* elementNames_;
     QStyle* buttonStyle_;
+    InputField::FocusMover moveFocus_;
     QFont titleFont_, headingFont_, buttonFont_;
     QPalette window_, input_, output_, picker_, line_;
     QCursor pointer_;

@@ -1,7 +1,5 @@
 #include "window/element_picker.h"
 
-#include "window/controls.h"
-
 #include <QAbstractItemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +7,8 @@
 
 #include <algorithm>
 #include <limits>
+
+#include "form/geometry.h"
 
 namespace ionvale {
 

@@ -1,13 +1,17 @@
 #include "window/input_field.h"
 
-#include "window/key_filter.h"
 #include "window/typed_character.h"
 
 #include <QKeyEvent>
 
+#include <utility>
+
+#include "form/key_decision.h"
+
 namespace ionvale {
 
-InputField::InputField(QWidget* parent) : QLineEdit(parent) {
+InputField::InputField(std::string_view name, FocusMover moveFocus, QWidget* parent)
+    : QLineEdit(parent), name_(name), moveFocus_(std::move(moveFocus)) {
     // Input methods commit text without a key press, past the filter; a field for numbers needs
     // none, so every character arrives as a key that the filter sees.
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -19,36 +23,23 @@ void InputField::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const char16_t code = filterKey(*typed);
-    if (code == enterCode)
-        navigateOnEnter();
+    const KeyDecision decision = decideKey(name_, text().toStdString(), *typed);
+    if (decision.focus && moveFocus_)
+        moveFocus_(*decision.focus);
 
-    // The key goes on to the field as the code the filter left, even after the focus has moved:
+    // The key goes on to the field as the code the decision left, even after the focus has moved:
     // an admitted key as it came, a refused one as a Backspace without modifiers (Ctrl+Backspace
     // would delete a word). A key whose text holds more than its one character brings no more.
-    if (code == *typed && event->text().size() <= 1) {
+    if (decision.code == *typed && event->text().size() <= 1) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const bool backspace = code == backspaceCode;
+    const bool backspace = decision.code == backspaceCode;
     QKeyEvent filtered(QEvent::KeyPress, backspace ? Qt::Key_Backspace : event->key(),
-                       backspace ? Qt::NoModifier : event->modifiers(), QString(QChar(code)));
+                       backspace ? Qt::NoModifier : event->modifiers(),
+                       QString(QChar(decision.code)));
     QLineEdit::keyPressEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
-}
-
-void InputField::navigateOnEnter() {
-    switch (enterStep(text().toStdString())) {
-    case EnterStep::Nothing:
-        break;
-    case EnterStep::StayInField:
-        setFocus(Qt::OtherFocusReason);
-        break;
-    case EnterStep::MoveOn:
-        if (enterTarget_)
-            enterTarget_->setFocus(Qt::OtherFocusReason);
-        break;
-    }
 }
 
 } // namespace ionvale

@@ -1,8 +1,12 @@
-// One of the eleven input fields: a one-line text field whose typed characters pass the key filter
-// and whose Enter moves the focus on, before the field itself sees the key.
+// One of the eleven input fields: a one-line text field whose typed characters go through the key
+// decision before the field itself sees them. The field only applies the decision: it passes the
+// code on, and hands a move of the focus to the window.
 #pragma once
 
 #include <QLineEdit>
+
+#include <functional>
+#include <string_view>
 
 namespace ionvale {
 
@@ -10,18 +14,17 @@ class InputField : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit InputField(QWidget* parent = nullptr);
+    using FocusMover = std::function<void(std::string_view control)>;
 
-    // Where Enter on a non-zero number takes the focus.
-    void setEnterTarget(QWidget* target) { enterTarget_ = target; }
+    // `name` is the field's name in the control table, which the key decision goes by.
+    InputField(std::string_view name, FocusMover moveFocus, QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void navigateOnEnter();
-
-    QWidget* enterTarget_ = nullptr;
+    std::string_view name_;
+    FocusMover moveFocus_;
 };
 
 } // namespace ionvale

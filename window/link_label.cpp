@@ -3,14 +3,9 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-namespace ionvale {
+#include "form/tooltip_rotation.h"
 
-QString rotatedLeft(const QString& text) {
-    if (text.size() < 2)
-        return text;
-    const qsizetype first = text.front().isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
-    return text.sliced(first) + text.first(first);
-}
+namespace ionvale {
 
 LinkLabel::LinkLabel(Tooltip tooltip, QWidget* parent)
     : QLabel(parent), scrolls_(tooltip == Tooltip::Scrolling) {
@@ -44,7 +39,7 @@ void LinkLabel::rotateTooltip() {
     const QString old = toolTip();
     if (old.isEmpty())
         return;
-    const QString rotated = rotatedLeft(old);
+    const QString rotated = QString::fromStdU16String(rotatedLeft(old.toStdU16String()));
     setToolTip(rotated);
     // A tooltip already on screen follows at once, so that it scrolls while the pointer moves.
     if (QToolTip::isVisible() && QToolTip::text() == old)

@@ -6,10 +6,6 @@
 
 namespace ionvale {
 
-// The text rotated one character to the left: its first character moves to the end. A character
-// outside the Basic Multilingual Plane moves whole, both halves of its surrogate pair together.
-QString rotatedLeft(const QString& text);
-
 class LinkLabel : public QLabel {
     Q_OBJECT
 

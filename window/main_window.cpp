@@ -1,14 +1,10 @@
 #include "window/main_window.h"
 
 #include "window/control_builder.h"
-#include "window/controls.h"
 #include "window/element_picker.h"
-#include "window/input_field.h"
-#include "window/key_filter.h"
 #include "window/link_label.h"
 #include "window/look.h"
 #include "window/qt_text.h"
-#include "window/settings.h"
 
 #include <QDesktopServices>
 #include <QIcon>
@@ -22,6 +18,10 @@
 #include <QUrl>
 
 #include <algorithm>
+
+#include "form/control_table.h"
+#include "form/geometry.h"
+#include "form/settings.h"
 
 namespace ionvale {
 
@@ -75,7 +75,7 @@ MainWindow::MainWindow(QWidget* parent)
     icon.addFile(QStringLiteral(":/ionvale/icon-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/ionvale/icon-32.png"), QSize(32, 32));
     setWindowIcon(icon);
-    setFixedSize(pixelsOf(clientWidthTwips), pixelsOf(clientHeightTwips));
+    setFixedSize(clientSize.width, clientSize.height);
 
     // The font and background first, so that every control inherits them as it is made.
     setFont(look::fontOf(look::windowFont));
@@ -119,7 +119,8 @@ void MainWindow::giveFocusTo(std::string_view name) {
 }
 
 void MainWindow::buildControls() {
-    const ControlBuilder builder(palette(), elementNames_, buttonStyleFor(this));
+    const ControlBuilder builder(palette(), elementNames_, buttonStyleFor(this),
+                                 [this](std::string_view name) { giveFocusTo(name); });
     controls_.reserve(static_cast<qsizetype>(controlTable.size()));
     for (const ControlRow& row : controlTable) {
         QWidget* widget = builder.build(row, this);
@@ -129,10 +130,6 @@ void MainWindow::buildControls() {
     // Last, so that the lines lie over the labels they touch.
     for (const LineRow& row : lineTable)
         builder.build(row, this);
-
-    for (const EnterTarget& entry : enterTargets)
-        if (auto* field = qobject_cast<InputField*>(control(nameOf(entry.field))))
-            field->setEnterTarget(control(entry.target));
 }
 
 void MainWindow::bind(const ControlRow& row, QWidget* widget) {

@@ -1,7 +1,5 @@
-// The key filter and the Enter navigation, first as the pure functions they are, then on real key
-// events in the real fields; the clipboard chords that keep their editing function; the Tab order.
-#include "window/controls.h"
-#include "window/key_filter.h"
+// The key filter and the Enter navigation on real key events in the real fields; the clipboard
+// chords that keep their editing function; the Tab order, walked with real keys.
 #include "window/typed_character.h"
 
 #include <QClipboard>
@@ -24,10 +22,6 @@ private slots:
     void init() { QVERIFY(openWindow()); }
     void cleanup() { closeWindow(); }
 
-    void filterAdmitsTheCharactersOfANumber_data();
-    void filterAdmitsTheCharactersOfANumber();
-    void enterStepFollowsTheLeadingNumber_data();
-    void enterStepFollowsTheLeadingNumber();
     void keyEventsGiveTheCodesTheFilterJudges_data();
     void keyEventsGiveTheCodesTheFilterJudges();
 
@@ -42,73 +36,6 @@ private slots:
     void tabWalksTheSixteenStopsBothWays();
     void outputsTakeTheFocusOnlyByClickAndStayUnchanged();
 };
-
-void KeyboardTest::filterAdmitsTheCharactersOfANumber_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("goesOnAs");
-    QTest::newRow("Backspace stays") << 8 << 8;
-    QTest::newRow("Enter stays") << 13 << 13;
-    QTest::newRow("minus stays") << int('-') << int('-');
-    QTest::newRow("point stays") << int('.') << int('.');
-    for (char digit = '0'; digit <= '9'; ++digit)
-        QTest::addRow("digit %c stays", digit) << int(digit) << int(digit);
-    QTest::newRow("letter a deletes") << int('a') << 8;
-    QTest::newRow("exponent E deletes") << int('E') << 8;
-    QTest::newRow("blank deletes") << int(' ') << 8;
-    QTest::newRow("comma deletes") << int(',') << 8;
-    QTest::newRow("plus deletes") << int('+') << 8;
-    QTest::newRow("slash, just below the digits, deletes") << int('/') << 8;
-    QTest::newRow("colon, just above the digits, deletes") << int(':') << 8;
-    QTest::newRow("Escape deletes") << 27 << 8;
-    QTest::newRow("Ctrl+C as a code deletes") << 3 << 8;
-    QTest::newRow("Ctrl+V as a code deletes") << 22 << 8;
-    QTest::newRow("Ctrl+X as a code deletes") << 24 << 8;
-    QTest::newRow("Tab as a code deletes") << 9 << 8;
-    QTest::newRow("line feed deletes") << 10 << 8;
-    QTest::newRow("NUL deletes") << 0 << 8;
-    QTest::newRow("DEL deletes") << 127 << 8;
-    QTest::newRow("micro sign deletes") << 0xB5 << 8;
-    QTest::newRow("Arabic-Indic digit deletes") << 0x0663 << 8;
-    QTest::newRow("fullwidth digit deletes") << 0xFF11 << 8;
-    QTest::newRow("half of a surrogate pair deletes") << 0xD83D << 8;
-    QTest::newRow("the last code deletes") << 0xFFFF << 8;
-}
-
-void KeyboardTest::filterAdmitsTheCharactersOfANumber() {
-    QFETCH(int, code);
-    QFETCH(int, goesOnAs);
-    QCOMPARE(int(filterKey(static_cast<char16_t>(code))), goesOnAs);
-}
-
-void KeyboardTest::enterStepFollowsTheLeadingNumber_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("step");
-    const int nothing = int(EnterStep::Nothing), stay = int(EnterStep::StayInField),
-              moveOn = int(EnterStep::MoveOn);
-    QTest::newRow("empty: nothing happens") << u""_s << nothing;
-    QTest::newRow("2 moves on") << u"2"_s << moveOn;
-    QTest::newRow("-5 moves on: negative values pass") << u"-5"_s << moveOn;
-    QTest::newRow(".5 moves on") << u".5"_s << moveOn;
-    QTest::newRow("12abc reads 12 and moves on") << u"12abc"_s << moveOn;
-    QTest::newRow("1.5.2 reads 1.5 and moves on") << u"1.5.2"_s << moveOn;
-    QTest::newRow("1e-300 is not 0 and moves on") << u"1e-300"_s << moveOn;
-    QTest::newRow("0 stays") << u"0"_s << stay;
-    QTest::newRow("a lone minus stays") << u"-"_s << stay;
-    QTest::newRow("a lone point stays") << u"."_s << stay;
-    QTest::newRow("0.0 stays") << u"0.0"_s << stay;
-    QTest::newRow("-0 stays") << u"-0"_s << stay;
-    QTest::newRow("a question mark stays") << u"?"_s << stay;
-    QTest::newRow("a blank stays") << u" "_s << stay;
-    QTest::newRow("1e-400 underflows to 0 and stays") << u"1e-400"_s << stay;
-    QTest::newRow("310 digits overflow: nothing happens") << QString(310, u'9') << nothing;
-    QTest::newRow("1e999 overflows: nothing happens") << u"1e999"_s << nothing;
-}
-
-void KeyboardTest::enterStepFollowsTheLeadingNumber() {
-    QFETCH(QString, text);
-    QFETCH(int, step);
-    QCOMPARE(int(enterStep(text.toStdString())), step);
-}
 
 void KeyboardTest::keyEventsGiveTheCodesTheFilterJudges_data() {
     QTest::addColumn<QKeyCombination>("key");
@@ -249,11 +176,9 @@ void KeyboardTest::enterMovesTheFocusOn_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("focus");
-    for (const EnterTarget& entry : enterTargets) {
-        const QString field = QString::fromUtf8(nameOf(entry.field).data());
-        QTest::addRow("%s holding 2 moves on", qPrintable(field))
-            << field << u"2"_s << QString::fromUtf8(entry.target.data());
-    }
+    for (const auto& [field, target] : description().enterTargets)
+        QTest::addRow("%s holding 2 moves on to %s", field.c_str(), target.c_str())
+            << QString::fromStdString(field) << u"2"_s << QString::fromStdString(target);
     QTest::newRow("v1 holding 0 keeps the focus") << u"v1"_s << u"0"_s << u"v1"_s;
     QTest::newRow("v1 holding - keeps the focus") << u"v1"_s << u"-"_s << u"v1"_s;
     QTest::newRow("v1 holding . keeps the focus") << u"v1"_s << u"."_s << u"v1"_s;
@@ -292,8 +217,9 @@ void KeyboardTest::enterOnVoltReachesCalculateWithoutRunningIt() {
 
 void KeyboardTest::tabWalksTheSixteenStopsBothWays() {
     QStringList order;
-    for (std::string_view name : tabOrder)
-        order << QString::fromUtf8(name.data());
+    for (const std::string& name : description().tabOrder)
+        order << QString::fromStdString(name);
+    QCOMPARE(order.size(), 16);
     QCOMPARE(focusedControl(), order.front());
     for (int step = 1; step <= 2 * order.size(); ++step) {
         press(Qt::Key_Tab);

@@ -1,13 +1,9 @@
-// The window as it opens: every control at its tabled place, of its kind, in its colours, with its
-// names; the lines over the labels; the hot area beneath its controls; the pointers.
-#include "window/control_builder.h"
-#include "window/controls.h"
+// The window as it opens, against its description: every control at its described place, of its
+// kind, in its colours, with its names; the lines over the labels; the hot area beneath its
+// controls; the pointers.
 #include "window/element_picker.h"
 #include "window/input_field.h"
 #include "window/link_label.h"
-#include "window/look.h"
-#include "window/qt_text.h"
-#include "window/settings.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -24,15 +20,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QRect tabledRect(const ControlRow& row) {
-    return {pixelsOf(row.left), pixelsOf(row.top), pixelsOf(row.width), pixelsOf(row.height)};
+// The colours of the description, as red-green-blue values.
+constexpr QRgb darkRed = 0xC00000, darkBlue = 0x0000C0, green = 0x00FF00, cyan = 0x00FFFF,
+               white = 0xFFFFFF, yellow = 0xFFFF00, orange = 0xFF8000;
+
+// 15 twips to the pixel at 96 dots per inch.
+QRect pixelRect(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+QRect tabledRect(const expected::Control& row) {
+    return pixelRect(row.left, row.top, row.width, row.height);
 }
 
-const ControlRow& rowNamed(const QString& name) {
-    for (const ControlRow& row : controlTable)
-        if (qtText(row.name) == name)
-            return row;
-    qFatal("no control named %s", qPrintable(name));
+const expected::Control& rowNamed(const QString& name) {
+    return description().control(name.toStdString());
+}
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+bool scrollsTooltip(const std::string& kind) {
+    return kind == "credit label" || kind == "address label" || kind == "hot area";
 }
 
 // A colour is judged by its hue, since styles shade a button's face and lighten it.
@@ -74,20 +83,20 @@ private slots:
 
 void LayoutTest::everyControlLiesAtItsTabledPlace_data() {
     QTest::addColumn<QString>("name");
-    for (const ControlRow& row : controlTable)
-        QTest::newRow(row.name.data()) << qtText(row.name);
+    for (const expected::Control& row : description().controls)
+        QTest::newRow(row.name.c_str()) << qt(row.name);
 }
 
 void LayoutTest::everyControlLiesAtItsTabledPlace() {
     QFETCH(QString, name);
-    const ControlRow& row = rowNamed(name);
+    const expected::Control& row = rowNamed(name);
     QWidget* widget = window->control(row.name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), window.get());
     QVERIFY(widget->isVisible());
     const QRect place = widget->geometry();
 
-    if (!sizesToCaption(row.kind)) {
+    if (!expected::sizesToCaption(row.kind)) {
         QCOMPARE(place, tabledRect(row));
         return;
     }
@@ -98,9 +107,9 @@ void LayoutTest::everyControlLiesAtItsTabledPlace() {
     QVERIFY(caption.width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
     QVERIFY2(place.width() >= caption.width() && place.height() >= caption.height(),
              "the caption is cut");
-    if (row.width == fitsCaption) {
-        QCOMPARE(place.topLeft(), QPoint(pixelsOf(row.left), pixelsOf(row.top)));
-        QCOMPARE(place.height(), pixelsOf(row.height));
+    if (row.width == expected::fitsCaption) {
+        QCOMPARE(place.topLeft(), QPoint(row.left / 15, row.top / 15));
+        QCOMPARE(place.height(), row.height / 15);
         QCOMPARE(place.width(), caption.width());
         return;
     }
@@ -116,72 +125,59 @@ void LayoutTest::everyControlLiesAtItsTabledPlace() {
 
 void LayoutTest::everyControlIsOfItsKind() {
     QFETCH(QString, name);
-    const ControlRow& row = rowNamed(name);
+    const expected::Control& row = rowNamed(name);
     QWidget* widget = window->control(row.name);
     QCOMPARE(widget->objectName(), name);
-    const QString tooltip =
-        scrollsTooltip(row.kind) ? qtText(settings::contactTooltip) : qtText(row.tooltip);
-    QCOMPARE(widget->toolTip(), tooltip);
+    QCOMPARE(widget->toolTip(), qt(row.tooltip));
 
-    switch (row.kind) {
-    case ControlKind::Picker: {
+    if (row.kind == "picker") {
         auto* picker = qobject_cast<ElementPicker*>(widget);
         QVERIFY(picker);
         QVERIFY(!picker->textField()->isReadOnly());
         QVERIFY(picker->textField()->focusPolicy() & Qt::TabFocus);
         QCOMPARE(picker->list()->focusPolicy(), Qt::NoFocus);
-        break;
-    }
-    case ControlKind::Input: {
+    } else if (row.kind == "input") {
         auto* field = qobject_cast<InputField*>(widget);
         QVERIFY(field);
         QVERIFY(!field->isReadOnly());
         QVERIFY(field->focusPolicy() & Qt::TabFocus);
         QCOMPARE(field->alignment(), Qt::AlignCenter);
         QVERIFY(field->maxLength() > 1'000'000);
-        break;
-    }
-    case ControlKind::Output: {
+    } else if (row.kind == "output") {
         auto* field = qobject_cast<QLineEdit*>(widget);
         QVERIFY(field && !qobject_cast<InputField*>(widget));
         QVERIFY(field->isReadOnly());
         QCOMPARE(field->focusPolicy(), Qt::ClickFocus); // clickable, never a Tab stop
         QCOMPARE(field->alignment(), Qt::AlignCenter);
-        break;
-    }
-    case ControlKind::CalculateButton:
-    case ControlKind::ClearButton: {
+    } else if (row.kind.starts_with("button")) {
         auto* button = qobject_cast<QPushButton*>(widget);
         QVERIFY(button);
-        QCOMPARE(button->text(), qtText(row.caption));
+        QCOMPARE(button->text(), qt(row.caption));
         QVERIFY(!button->isDefault() && !button->autoDefault());
         QVERIFY(button->focusPolicy() & Qt::TabFocus);
-        break;
-    }
-    default: {
+    } else {
+        QVERIFY2(expected::isLabel(row.kind), row.kind.c_str());
         auto* label = qobject_cast<QLabel*>(widget);
         QVERIFY(label);
-        QCOMPARE(label->text(), qtText(row.caption));
+        QCOMPARE(label->text(), qt(row.caption));
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(label->autoFillBackground());
         QVERIFY(!label->wordWrap());
         QCOMPARE(label->frameShape(), QFrame::NoFrame);
-        const bool link =
-            std::find(linkLabels.begin(), linkLabels.end(), row.name) != linkLabels.end();
+        const std::vector<std::string>& links = description().linkLabels;
+        const bool link = std::find(links.begin(), links.end(), row.name) != links.end();
         QCOMPARE(qobject_cast<LinkLabel*>(widget) != nullptr, link);
         QCOMPARE(label->hasMouseTracking(), scrollsTooltip(row.kind));
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        break;
-    }
     }
 }
 
 void LayoutTest::screenReadersFindEveryControlByName() {
     QFETCH(QString, name);
-    const ControlRow& row = rowNamed(name);
+    const expected::Control& row = rowNamed(name);
     QWidget* widget = window->control(row.name);
     // What a person reads: the caption, or for a field (and the captionless hot area) the tooltip.
-    const QString expected = row.caption.empty() ? widget->toolTip() : qtText(row.caption);
+    const QString expected = qt(row.caption.empty() ? row.tooltip : row.caption);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), expected);
@@ -201,16 +197,16 @@ void LayoutTest::noControlsOverlapButThoseInsideTheHotArea() {
     for (const QString& name : insideHotArea)
         QVERIFY2(hotArea.contains(window->control(name.toStdString())->geometry()),
                  qPrintable(name));
-    for (std::size_t i = 0; i < controlTable.size(); ++i)
-        for (std::size_t j = i + 1; j < controlTable.size(); ++j) {
-            const QString a = qtText(controlTable[i].name), b = qtText(controlTable[j].name);
+    const std::vector<expected::Control>& controls = description().controls;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const QString a = qt(controls[i].name), b = qt(controls[j].name);
             if ((a == u"Label58" && insideHotArea.contains(b)) ||
                 (b == u"Label58" && insideHotArea.contains(a)))
                 continue;
-            const QRect overlap =
-                window->control(controlTable[i].name)
-                    ->geometry()
-                    .intersected(window->control(controlTable[j].name)->geometry());
+            const QRect overlap = window->control(controls[i].name)
+                                      ->geometry()
+                                      .intersected(window->control(controls[j].name)->geometry());
             QVERIFY2(overlap.isEmpty(), qPrintable(a + u" overlaps "_s + b));
         }
 }
@@ -228,21 +224,21 @@ void LayoutTest::theHotAreaLiesBeneathTheButtonsAndTheTwoLabels() {
 
 void LayoutTest::linesLieOverTheLabelsInYellow_data() {
     QTest::addColumn<int>("index");
-    for (std::size_t i = 0; i < lineTable.size(); ++i)
-        QTest::newRow(lineTable[i].name.data()) << static_cast<int>(i);
+    for (std::size_t i = 0; i < description().lines.size(); ++i)
+        QTest::newRow(description().lines[i].name.c_str()) << static_cast<int>(i);
 }
 
 void LayoutTest::linesLieOverTheLabelsInYellow() {
     QFETCH(int, index);
-    const LineRow& row = lineTable[static_cast<std::size_t>(index)];
-    auto* line = window->findChild<QWidget*>(qtText(row.name), Qt::FindDirectChildrenOnly);
+    const expected::Line& row = description().lines[static_cast<std::size_t>(index)];
+    auto* line = window->findChild<QWidget*>(qt(row.name), Qt::FindDirectChildrenOnly);
     QVERIFY(line);
     const QRect place = line->geometry();
     const bool horizontal = row.y1 == row.y2;
     // As thick as tabled, centred on the tabled coordinates, from end to end.
     QCOMPARE(horizontal ? place.height() : place.width(), row.widthPixels);
-    const QPoint from(pixelsOf(row.x1), pixelsOf(row.y1));
-    const QPoint to(pixelsOf(row.x2), pixelsOf(row.y2));
+    const QPoint from(row.x1 / 15, row.y1 / 15);
+    const QPoint to(row.x2 / 15, row.y2 / 15);
     QVERIFY(place.contains(from) && place.contains(to));
     QVERIFY(std::abs((horizontal ? place.center().y() : place.center().x()) -
                      (horizontal ? from.y() : from.x())) <= 1);
@@ -252,11 +248,11 @@ void LayoutTest::linesLieOverTheLabelsInYellow() {
     // Stacked over every control: later among the window's children.
     const QObjectList& children = window->children();
     const qsizetype lineIndex = children.indexOf(line);
-    for (const ControlRow& control : controlTable)
+    for (const expected::Control& control : description().controls)
         QVERIFY(children.indexOf(window->control(control.name)) < lineIndex);
 
     const QImage image = window->grab().toImage();
-    QVERIFY(looksLike(image.pixelColor((from + to) / 2), look::yellow));
+    QVERIFY(looksLike(image.pixelColor((from + to) / 2), yellow));
 }
 
 void LayoutTest::kindsShowTheirColoursAndFonts_data() {
@@ -265,7 +261,6 @@ void LayoutTest::kindsShowTheirColoursAndFonts_data() {
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("underline");
-    using look::cyan, look::darkBlue, look::darkRed, look::green, look::white, look::yellow;
     QTest::newRow("input: dark blue text")
         << u"v1"_s << QPalette::Text << QColor(darkBlue) << 12.0 << false;
     QTest::newRow("output: dark red text")
@@ -289,7 +284,7 @@ void LayoutTest::kindsShowTheirColoursAndFonts_data() {
     QTest::newRow("calculate: green face")
         << u"Command1"_s << QPalette::Button << QColor(green) << 14.25 << false;
     QTest::newRow("clear: orange face")
-        << u"Command2"_s << QPalette::Button << QColor(look::orange) << 14.25 << false;
+        << u"Command2"_s << QPalette::Button << QColor(orange) << 14.25 << false;
 }
 
 void LayoutTest::kindsShowTheirColoursAndFonts() {
@@ -324,8 +319,8 @@ void LayoutTest::kindsShowTheirColoursAndFonts() {
 void LayoutTest::buttonFacesShowTheirColour_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("face");
-    QTest::newRow("Calculate is green") << u"Command1"_s << QColor(look::green);
-    QTest::newRow("Clear is orange") << u"Command2"_s << QColor(look::orange);
+    QTest::newRow("Calculate is green") << u"Command1"_s << QColor(green);
+    QTest::newRow("Clear is orange") << u"Command2"_s << QColor(orange);
 }
 
 // Painted, not only set: some styles ignore a button's palette.
@@ -424,10 +419,10 @@ void LayoutTest::customPointerShowsOverPickersAndScrollingLabels() {
         return widget->cursor().shape() == Qt::BitmapCursor &&
                widget->cursor().pixmap().cacheKey() == pointer.pixmap().cacheKey();
     };
-    for (const ControlRow& row : controlTable) {
+    for (const expected::Control& row : description().controls) {
         QWidget* widget = window->control(row.name);
-        if (showsCustomPointer(row.kind)) {
-            QVERIFY2(samePointer(widget), row.name.data());
+        if (row.kind == "picker" || scrollsTooltip(row.kind)) {
+            QVERIFY2(samePointer(widget), row.name.c_str());
             if (auto* picker = qobject_cast<ElementPicker*>(widget)) {
                 QVERIFY(samePointer(picker->textField()));
                 QVERIFY(samePointer(picker->list()->viewport()));

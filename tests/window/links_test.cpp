@@ -1,7 +1,6 @@
 // The four link labels open the web page, and nothing else does; the three scrolling labels
 // rotate their own tooltips, one character per mouse move.
 #include "window/link_label.h"
-#include "window/settings.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -30,8 +29,6 @@ private slots:
     void init();
     void cleanup();
 
-    void rotationMovesTheFirstCharacterToTheEnd_data();
-    void rotationMovesTheFirstCharacterToTheEnd();
     void clickOnALinkLabelOpensTheWebPage_data();
     void clickOnALinkLabelOpensTheWebPage();
     void buttonsInsideTheHotAreaOpenNothing();
@@ -69,23 +66,6 @@ void LinksTest::init() {
 void LinksTest::cleanup() {
     closeWindow();
     QDesktopServices::unsetUrlHandler(QUrl(webPage()).scheme());
-}
-
-void LinksTest::rotationMovesTheFirstCharacterToTheEnd_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("rotated");
-    QTest::newRow("abcd becomes bcda") << u"abcd"_s << u"bcda"_s;
-    QTest::newRow("a blank moves like any character") << u" ab"_s << u"ab "_s;
-    QTest::newRow("one character stays") << u"x"_s << u"x"_s;
-    QTest::newRow("empty stays empty") << QString() << QString();
-    QTest::newRow("a character beyond 16 bits moves whole")
-        << u"\U0001F50Bab"_s << u"ab\U0001F50B"_s;
-}
-
-void LinksTest::rotationMovesTheFirstCharacterToTheEnd() {
-    QFETCH(QString, text);
-    QFETCH(QString, rotated);
-    QCOMPARE(rotatedLeft(text), rotated);
 }
 
 void LinksTest::clickOnALinkLabelOpensTheWebPage_data() {

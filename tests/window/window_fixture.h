@@ -14,7 +14,18 @@
 #include <functional>
 #include <memory>
 
+#include "expected_window.h"
+#include "form/settings.h"
+
 namespace ionvale::test {
+
+// The window as its description gives it, with the configured settings for the texts that it
+// names as settings.
+inline const expected::Window& description() {
+    return expected::window({std::string(settings::contactTooltip),
+                             std::string(settings::creditText),
+                             std::string(settings::shownAddress)});
+}
 
 class WindowFixture : public QObject {
 public:

@@ -1,15 +1,21 @@
-#include "window/controls.h"
+// The window's tables: its controls, its dividing lines, its Tab stops and its link labels. They
+// are constant data, so that form/name_checks.cpp proves every name in them when it is compiled.
+#pragma once
 
-#include "window/settings.h"
+#include <array>
+#include <string_view>
+
+#include "form/controls.h"
+#include "form/settings.h"
 
 namespace ionvale {
 
-namespace {
-using enum ControlKind;
-} // namespace
-
 // clang-format off
-constexpr std::array<ControlRow, 107> controlTable = {{
+// In creation order, which is also the stacking order: Label58 comes before the buttons and the two
+// labels inside it, so that they lie over it and take the mouse over their own rectangles.
+inline constexpr std::array<ControlRow, 107> controlTable = [] {
+    using enum ControlKind;
+    return std::array<ControlRow, 107>{{
     // Band 1, element data
     {"Label1", Title, 1560, 120, 1485, 330, "Element # 1", "Data for element #1"},
     {"Element1", Picker, 120, 480, 1695, 1035, "", "Click to choose element #1"},
@@ -122,12 +128,13 @@ constexpr std::array<ControlRow, 107> controlTable = {{
     {"t3", Output, 10920, 7560, 1215, 375, "", "Theoretical thickness for element # 3 (micron)"},
     {"Label9", ResultCaption, 8220, 8160, 2685, 285, "Deposit thickness (micron)", "Theoretical thickness of the deposit (micron)"},
     {"t4", Output, 10920, 8160, 1215, 375, "", "Theoretical thickness of the deposit (micron)"},
-}};
+    }};
+}();
 
 // The frame of the client area, the four horizontal lines that cut it into five bands, the two
 // vertical lines that cut every band into three panels, and the three that cut band 2 into six
 // cells. "The left edge" where band 2 is framed is x = 0.
-constexpr std::array<LineRow, 13> lineTable = {{
+inline constexpr std::array<LineRow, 13> lineTable = {{
     {"Line10", 0, 0, 12360, 0, 6},
     {"Line13", 0, 0, 0, 8640, 6},
     {"Line9", 12360, 0, 12360, 8640, 4},
@@ -143,7 +150,9 @@ constexpr std::array<LineRow, 13> lineTable = {{
     {"Line3", 10320, 1680, 10320, 2760, 4},
 }};
 
-constexpr std::array<std::string_view, 16> tabOrder = {
+// The sixteen Tab stops, in the order Tab walks them; Shift+Tab walks them backwards, and both
+// wrap around.
+inline constexpr std::array<std::string_view, 16> tabOrder = {
     "Element1", "v1", "p1",
     "Element2", "v2", "p2",
     "Element3", "v3", "p3",
@@ -152,6 +161,24 @@ constexpr std::array<std::string_view, 16> tabOrder = {
 };
 // clang-format on
 
-constexpr std::array<std::string_view, 4> linkLabels = {"Label35", "Label36", "Label48", "Label58"};
+// Labels whose click opens the web page: the result caption Label35, and the three labels that
+// also scroll their tooltips (the credit, address and hot-area kinds).
+inline constexpr std::array<std::string_view, 4> linkLabels = {"Label35", "Label36", "Label48",
+                                                               "Label58"};
+
+// The row of the control of that name, or nullptr.
+constexpr const ControlRow* controlNamed(std::string_view name) {
+    for (const ControlRow& row : controlTable)
+        if (row.name == name)
+            return &row;
+    return nullptr;
+}
+
+constexpr bool isLinkLabel(std::string_view name) {
+    for (std::string_view link : linkLabels)
+        if (link == name)
+            return true;
+    return false;
+}
 
 } // namespace ionvale

@@ -1,10 +1,9 @@
-// What the eleven input fields do with a typed character before they take it. The key filter
+// What the eleven input fields do with a typed character before they take it, as one decision: the
+// code the field goes on to receive, and the control that takes the focus first. The key filter
 // admits the characters of a decimal number, Backspace and Enter, and turns every other character
 // into a Backspace: a refused key is never dropped, it deletes. Enter on a field that holds a
 // non-zero number moves the focus on to the next input of the data-entry order.
 #pragma once
-
-#include "sheet/fields.h"
 
 #include <array>
 #include <optional>
@@ -33,26 +32,39 @@ enum class EnterStep {
 EnterStep enterStep(std::string_view fieldText);
 
 struct EnterTarget {
-    Field field;
+    std::string_view field;  // an input field
     std::string_view target; // a control: an input, an element picker or the Calculate button
 };
 
 // No Enter leads to v1, Element1, v2 or v3: from a picker the user goes on with Tab or the mouse.
 inline constexpr std::array<EnterTarget, 11> enterTargets{{
-    {Field::v1, "p1"},
-    {Field::p1, "Element2"},
-    {Field::v2, "p2"},
-    {Field::p2, "Element3"},
-    {Field::v3, "p3"},
-    {Field::p3, "W"},
-    {Field::W, "t"},
-    {Field::t, "Area"},
-    {Field::Area, "I"},
-    {Field::I, "Volt"},
-    {Field::Volt, "Command1"},
+    {"v1", "p1"},
+    {"p1", "Element2"},
+    {"v2", "p2"},
+    {"p2", "Element3"},
+    {"v3", "p3"},
+    {"p3", "W"},
+    {"W", "t"},
+    {"t", "Area"},
+    {"Area", "I"},
+    {"I", "Volt"},
+    {"Volt", "Command1"},
 }};
 
-// The target of an input field; nothing for any other field.
-std::optional<std::string_view> enterTargetOf(Field field);
+// The target of an input field; nothing for any other control.
+constexpr std::optional<std::string_view> enterTargetOf(std::string_view field) {
+    for (const EnterTarget& entry : enterTargets)
+        if (entry.field == field)
+            return entry.target;
+    return std::nullopt;
+}
+
+struct KeyDecision {
+    char16_t code;                         // what the field receives, after the focus has moved
+    std::optional<std::string_view> focus; // the control that takes the focus first, if any
+};
+
+// The character `typed` into the input field `field`, which holds `fieldText` before it.
+KeyDecision decideKey(std::string_view field, std::string_view fieldText, char16_t typed);
 
 } // namespace ionvale

@@ -1,9 +1,9 @@
-// The window's controls and dividing lines as data: one row per control with its name, kind,
-// place, size, caption and tooltip, in twips from the top-left corner of the client area. The
-// window walks these tables; nothing else places a control.
+// What a control and a dividing line of the window are, as data: one row per control with its
+// name, kind, place, size, caption and tooltip, in twips from the top-left corner of the client
+// area. The tables themselves are in form/control_table.h; a front end walks them, and nothing
+// else places a control.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -35,25 +35,11 @@ struct ControlRow {
     std::string_view tooltip;
 };
 
-// In creation order, which is also the stacking order: Label58 comes before the buttons and the two
-// labels inside it, so that they lie over it and take the mouse over their own rectangles.
-extern const std::array<ControlRow, 107> controlTable;
-
 struct LineRow {
     std::string_view name;
     int x1, y1, x2, y2; // twips; every line is horizontal or vertical
     int widthPixels;
 };
-
-extern const std::array<LineRow, 13> lineTable;
-
-// The sixteen Tab stops, in the order Tab walks them; Shift+Tab walks them backwards, and both
-// wrap around.
-extern const std::array<std::string_view, 16> tabOrder;
-
-// Labels whose click opens the web page: the result caption Label35, and the three labels that
-// also scroll their tooltips (the credit, address and hot-area kinds).
-extern const std::array<std::string_view, 4> linkLabels;
 
 constexpr bool scrollsTooltip(ControlKind kind) {
     return kind == ControlKind::CreditLabel || kind == ControlKind::AddressLabel ||
@@ -79,17 +65,5 @@ constexpr bool sizesToCaption(ControlKind kind) {
 constexpr bool showsCustomPointer(ControlKind kind) {
     return kind == ControlKind::Picker || scrollsTooltip(kind);
 }
-
-// 15 twips make one logical pixel; Qt scales logical pixels by the screen's device pixel ratio.
-inline constexpr int twipsPerPixel = 15;
-constexpr int pixelsOf(int twips) {
-    return twips / twipsPerPixel;
-}
-
-// Every input and output field is this high; so is the text field of an element picker.
-inline constexpr int fieldHeightTwips = 375;
-
-inline constexpr int clientWidthTwips = 12375;
-inline constexpr int clientHeightTwips = 8655;
 
 } // namespace ionvale

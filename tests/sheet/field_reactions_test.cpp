@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {Backspace, "p2", "", "60", "0", "40"}}},
         Session{"leading_zero_is_rewritten",
                 {{Replace, "p1", "100", "100", "0", "0"}, {Type, "p2", "2", "100", "2", "-2"}}},
+        // p2 already holds the rest, so only the second complement of p1 rewrites p3's '00'.
+        Session{"p1_completes_p3_after_an_unchanged_p2",
+                {{Replace, "p1", "60", "60", "40", "0"},
+                 {Replace, "p3", "00", "60", "40", "00"},
+                 {Type, "p1", ".", "60.", "40", "0"}}},
         Session{"fraction", {{Replace, "p1", "33.3", "33.3", "66.7", "0"}}},
         Session{"above_100", {{Replace, "p1", "150", "150", "-50", "0"}}},
         Session{"lone_minus_reads_0", {{Replace, "p1", "-", "-", "100", "0"}}},
@@ -123,6 +128,35 @@ TEST_F(SheetTest, ValencyGuardKeepsV2AndV3EmptyWithoutV1) {
     type("v2", "5");
     expectTexts({{"v2", ""}, {"v3", ""}});
 }
+
+// The guard asks whether v1 is empty, not whether it reads as 0.
+struct Guard {
+    const char* tag;
+    const char* v1;
+    const char* typedInto;
+    const char* v2;
+    const char* v3;
+};
+
+class ValencyGuard : public SheetTest, public ::testing::WithParamInterface<Guard> {};
+
+TEST_P(ValencyGuard, EmptiesV2AndV3OnlyWhileV1IsEmpty) {
+    writeAll({{"v1", "2"}, {"v2", "3"}, {"v3", "1"}});
+    sheet.write("v1", GetParam().v1);
+    type(GetParam().typedInto, "4");
+    expectTexts({{"v1", GetParam().v1}, {"v2", GetParam().v2}, {"v3", GetParam().v3}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstValencies, ValencyGuard,
+    ::testing::Values(Guard{"v1_empty_typing_into_v2", "", "v2", "", ""},
+                      Guard{"v1_empty_typing_into_v3", "", "v3", "", ""},
+                      Guard{"v1_reading_0_typing_into_v2", "0", "v2", "34", "1"},
+                      Guard{"v1_reading_0_typing_into_v3", "0", "v3", "3", "14"},
+                      Guard{"v1_question_mark_typing_into_v2", "?", "v2", "34", "1"},
+                      Guard{"v1_question_mark_typing_into_v3", "?", "v3", "3", "14"},
+                      Guard{"v1_blank_typing_into_v2", " ", "v2", "34", "1"}),
+    [](const auto& info) { return std::string(info.param.tag); });
 
 struct Density {
     const char* tag;

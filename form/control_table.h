@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "form/controls.h"
@@ -166,12 +167,19 @@ inline constexpr std::array<std::string_view, 16> tabOrder = {
 inline constexpr std::array<std::string_view, 4> linkLabels = {"Label35", "Label36", "Label48",
                                                                "Label58"};
 
+// Where the control of that name stands in the table, if it is there. An index rather than a
+// pointer, so that the compile-time checks compare no addresses (which sanitizer builds cannot).
+constexpr std::optional<std::size_t> controlIndex(std::string_view name) {
+    for (std::size_t i = 0; i < controlTable.size(); ++i)
+        if (controlTable[i].name == name)
+            return i;
+    return std::nullopt;
+}
+
 // The row of the control of that name, or nullptr.
 constexpr const ControlRow* controlNamed(std::string_view name) {
-    for (const ControlRow& row : controlTable)
-        if (row.name == name)
-            return &row;
-    return nullptr;
+    const std::optional<std::size_t> index = controlIndex(name);
+    return index ? &controlTable[*index] : nullptr;
 }
 
 constexpr bool isLinkLabel(std::string_view name) {

@@ -14,11 +14,11 @@ namespace ionvale {
 namespace {
 
 constexpr bool isControlOfKind(std::string_view name, std::initializer_list<ControlKind> kinds) {
-    const ControlRow* row = controlNamed(name);
-    if (!row)
+    const std::optional<std::size_t> index = controlIndex(name);
+    if (!index)
         return false;
     for (ControlKind kind : kinds)
-        if (row->kind == kind)
+        if (controlTable[*index].kind == kind)
             return true;
     return false;
 }
@@ -74,7 +74,7 @@ static_assert(
         for (const FieldInfo& info : fieldCatalogue) {
             const bool shown = info.kind == FieldKind::VisiblePicker ||
                                info.kind == FieldKind::Input || info.kind == FieldKind::Output;
-            if (shown != (controlNamed(info.name) != nullptr))
+            if (shown != controlIndex(info.name).has_value())
                 return false;
         }
         return true;
@@ -119,8 +119,8 @@ static_assert(
 static_assert(
     [] {
         for (std::string_view link : linkLabels) {
-            const ControlRow* row = controlNamed(link);
-            if (!row || !isLabel(row->kind))
+            const std::optional<std::size_t> index = controlIndex(link);
+            if (!index || !isLabel(controlTable[*index].kind))
                 return false;
         }
         // The three labels that scroll their tooltips open the page too.

@@ -17,7 +17,7 @@ public:
             std::locale::global(std::locale(commaLocale));
             available = true;
         } catch (const std::runtime_error&) {
-            available = false; // scripts/setup generates it; see the test below
+            available = false; // see the test below
         }
     }
     static inline bool available = false;
@@ -28,8 +28,8 @@ const auto* const environment = testing::AddGlobalTestEnvironment(new CommaLocal
 TEST(CommaLocale, IsInEffectForTheWholeSuite) {
     if (!CommaLocale::available) {
         if (std::getenv("CI"))
-            FAIL() << commaLocale << " is missing: run scripts/setup";
-        GTEST_SKIP() << commaLocale << " is not generated here; scripts/setup generates it";
+            FAIL() << commaLocale << " is missing: run scripts/setup test, then ctest";
+        GTEST_SKIP() << commaLocale << " is missing; ctest sets LOCPATH to the build tree's";
     }
     EXPECT_EQ(std::localeconv()->decimal_point[0], ',');
     EXPECT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), ',');

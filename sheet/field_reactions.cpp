@@ -15,9 +15,10 @@ using enum Field;
 // shortest texts of x and y: in binary, 100 - (87 + 4.1) comes out as 8.90000000000001, and
 // writing that back would rewrite what the user typed.
 void writeComplement(FieldSheet& sheet, Field target, Field x, Field y) {
+    static const Decimal whole = Decimal::shortestOf(units::wholeDeposit.value);
     const Decimal sum =
         Decimal::shortestOf(valueOf(sheet, x).value) + Decimal::shortestOf(valueOf(sheet, y).value);
-    const Decimal complement = Decimal::shortestOf(units::wholeDeposit.value) - sum;
+    const Decimal complement = whole - sum;
     sheet.write(target, numberText(complement.toDouble()));
 }
 

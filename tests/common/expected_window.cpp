@@ -4,6 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "form/settings.h"
+
 namespace ionvale::expected {
 
 extern const std::string_view descriptionText; // tests/data/expected_window.txt, embedded
@@ -40,15 +42,15 @@ int number(std::string_view cell, std::string_view line) {
     return value;
 }
 
-std::string text(std::string_view cell, std::string_view line, const Settings& settings) {
+std::string text(std::string_view cell, std::string_view line) {
     if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
         return std::string(cell.substr(1, cell.size() - 2));
     if (cell == "setting contact tooltip")
-        return settings.contactTooltip;
+        return std::string(settings::contactTooltip);
     if (cell == "setting credit text")
-        return settings.creditText;
+        return std::string(settings::creditText);
     if (cell == "setting shown address")
-        return settings.shownAddress;
+        return std::string(settings::shownAddress);
     malformed(line, "a text is neither quoted nor a setting");
 }
 
@@ -60,7 +62,7 @@ std::pair<int, int> point(std::string_view cell, std::string_view line) {
     return {number(xy[0], line), number(xy[1], line)};
 }
 
-Window parse(std::string_view description, const Settings& settings) {
+Window parse(std::string_view description) {
     Window window{};
     std::string_view section;
     bool sizeSeen = false;
@@ -91,8 +93,8 @@ Window parse(std::string_view description, const Settings& settings) {
             const int width = row[4] == "fits the caption" ? fitsCaption : number(row[4], line);
             window.controls.push_back({std::string(row[0]), std::string(row[1]),
                                        number(row[2], line), number(row[3], line), width,
-                                       number(row[5], line), text(row[6], line, settings),
-                                       text(row[7], line, settings)});
+                                       number(row[5], line), text(row[6], line),
+                                       text(row[7], line)});
         } else if (section == "[lines]") {
             needs(4);
             const auto [x1, y1] = point(row[1], line);
@@ -128,8 +130,8 @@ const Control& Window::control(std::string_view name) const {
     throw std::out_of_range("expected_window.txt has no control " + std::string(name));
 }
 
-const Window& window(const Settings& settings) {
-    static const Window parsed = parse(descriptionText, settings);
+const Window& window() {
+    static const Window parsed = parse(descriptionText);
     return parsed;
 }
 

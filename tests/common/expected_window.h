@@ -3,7 +3,6 @@
 // library only, for the form suite and the window suites alike.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,13 +36,9 @@ struct Window {
     const Control& control(std::string_view name) const; // throws std::out_of_range
 };
 
-// The configured texts that the description names as "setting contact tooltip" and so on.
-struct Settings {
-    std::string contactTooltip, creditText, shownAddress;
-};
-
-// Parses the description once; a malformed line throws std::runtime_error naming it.
-const Window& window(const Settings& settings);
+// Parses the description once; a malformed line throws std::runtime_error naming it. The texts that
+// it names as settings ("setting contact tooltip" and so on) are the configured ones.
+const Window& window();
 
 // The kinds that are labels, and of those the ones that size themselves to their caption.
 bool isLabel(std::string_view kind);

@@ -13,9 +13,7 @@ namespace ionvale {
 namespace {
 
 const expected::Window& description() {
-    return expected::window({std::string(settings::contactTooltip),
-                             std::string(settings::creditText),
-                             std::string(settings::shownAddress)});
+    return expected::window();
 }
 
 ControlKind kindWorded(const std::string& kind) {

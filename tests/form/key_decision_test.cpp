@@ -5,7 +5,6 @@
 
 #include "expected_window.h"
 #include "form/key_decision.h"
-#include "form/settings.h"
 
 namespace ionvale {
 namespace {
@@ -112,9 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every described Enter target is reached from a field that holds a non-zero number.
 TEST(DecideKey, EnterOnANonZeroNumberReachesEachDescribedTarget) {
-    const expected::Window& window =
-        expected::window({std::string(settings::contactTooltip), std::string(settings::creditText),
-                          std::string(settings::shownAddress)});
+    const expected::Window& window = expected::window();
     ASSERT_EQ(window.enterTargets.size(), 11u);
     for (const auto& [field, target] : window.enterTargets)
         EXPECT_EQ(decideKey(field, "3", enterCode).focus, target) << field;

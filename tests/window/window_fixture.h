@@ -15,16 +15,12 @@
 #include <memory>
 
 #include "expected_window.h"
-#include "form/settings.h"
 
 namespace ionvale::test {
 
-// The window as its description gives it, with the configured settings for the texts that it
-// names as settings.
+// The window as its description gives it.
 inline const expected::Window& description() {
-    return expected::window({std::string(settings::contactTooltip),
-                             std::string(settings::creditText),
-                             std::string(settings::shownAddress)});
+    return expected::window();
 }
 
 class WindowFixture : public QObject {

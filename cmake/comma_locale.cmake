@@ -15,6 +15,11 @@ include_guard(GLOBAL)
 set(IONVALE_COMMA_LOCALE de_DE.UTF-8)
 set(IONVALE_TEST_LOCALE_ENVIRONMENT "LOCPATH=reset:")
 
+# A cross-built suite runs on its own platform and finds the locale by that platform's name for it.
+if(CMAKE_CROSSCOMPILING)
+    return()
+endif()
+
 execute_process(COMMAND locale -a
     RESULT_VARIABLE system_status OUTPUT_VARIABLE system_locales ERROR_QUIET)
 # `locale -a` names it "de_DE.utf8"; glibc takes either spelling.

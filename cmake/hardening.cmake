@@ -21,7 +21,7 @@ include(CheckPIESupported)
 check_pie_supported(OUTPUT_VARIABLE pie_failure LANGUAGES CXX)
 if(CMAKE_CXX_LINK_PIE_SUPPORTED)
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-else()
+elseif(NOT WIN32) # a Windows program is relocatable anyway: the linker marks it for ASLR
     message(WARNING "Position-independent executables are not supported: ${pie_failure}")
 endif()
 
@@ -32,10 +32,17 @@ set(optimized_config "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 check_cxx_compiler_flag(-fstack-protector-strong IONVALE_HAS_STACK_PROTECTOR_STRONG)
 if(IONVALE_HAS_STACK_PROTECTOR_STRONG)
     add_compile_options("$<${optimized_config}:-fstack-protector-strong>")
+    # MinGW-w64 keeps the stack protector's and the fortified calls' runtime in libssp, which
+    # GCC links when the flag reaches the link too.
+    if(WIN32)
+        add_link_options("$<${optimized_config}:-fstack-protector-strong>")
+    endif()
 endif()
 
+# Windows probes every new stack page itself (__chkstk), and MinGW-w64's GCC 12 fails with an
+# internal error on this flag where it emits SEH unwind data.
 check_cxx_compiler_flag(-fstack-clash-protection IONVALE_HAS_STACK_CLASH_PROTECTION)
-if(IONVALE_HAS_STACK_CLASH_PROTECTION)
+if(IONVALE_HAS_STACK_CLASH_PROTECTION AND NOT WIN32)
     add_compile_options("$<${optimized_config}:-fstack-clash-protection>")
 endif()
 

@@ -23,6 +23,15 @@ inline const expected::Window& description() {
     return expected::window();
 }
 
+// On Windows: the comma-decimal locale by the C runtime's name for it, and the folder of the
+// system's fonts, which the offscreen platform reads there.
+inline void pinWindowsEnvironment() {
+#ifdef Q_OS_WIN
+    std::setlocale(LC_ALL, "German_Germany.1252");
+    qputenv("QT_QPA_FONTDIR", qgetenv("SystemRoot") + "\\Fonts");
+#endif
+}
+
 class WindowFixture : public QObject {
 public:
     // Before QApplication exists: the offscreen platform needs no display, and a locale whose
@@ -31,6 +40,7 @@ public:
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("LC_ALL", "de_DE.UTF-8");
         std::setlocale(LC_ALL, "de_DE.UTF-8"); // falls back to "C" where it is not installed
+        pinWindowsEnvironment();
     }
 
 protected:

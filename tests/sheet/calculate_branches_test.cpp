@@ -1,5 +1,5 @@
-// Every reset branch of the element-2 and element-3 stages of Calculate, and a run of three
-// elements that pins every per-column result and all nine totals.
+// Every reset branch of the element-2 and element-3 stages of Calculate, the order in which a reset
+// writes, and a run of three elements that pins every per-column result and all nine totals.
 #include "sheet_fixture.h"
 
 namespace ionvale::testing {
@@ -97,6 +97,54 @@ INSTANTIATE_TEST_SUITE_P(
                {{"v3", "0"}},
                with(column3Reset, {{"p2", "40"}, {"p3", "0"}, {"v3", "0"}, {"f2", "0.3"}})}),
     [](const auto& info) { return std::string(info.param.tag); });
+
+// The writes of a reset, in the order of its table, with the writes its reactions make in
+// between: the input fields and pickers of columns 1 to 3 as a run changes them.
+class ResetOrder : public CalculateBranches {
+protected:
+    Texts inputWritesOfCalculate() {
+        Texts writes;
+        sheet.setChangeObserver([&](Field field) {
+            const FieldKind kind = infoOf(field).kind;
+            if (kind == FieldKind::Input || isPicker(kind))
+                writes.emplace_back(std::string(nameOf(field)), sheet.text(field));
+        });
+        sheet.calculate();
+        sheet.setChangeObserver(nullptr);
+        return writes;
+    }
+};
+
+TEST_F(ResetOrder, ColumnTwoEmptiesItsFieldsInOrderAndColumnThreeFindsNothingLeft) {
+    enterThreeElements();
+    sheet.write("Element2", "");
+    const Texts expected = {
+        // p1 := '100': p2 takes 100 - (10 + 100), and p3 stays 10.
+        {"p1", "100"},
+        {"p2", "-10"},
+        // p2 := empty: p3 takes the rest, 0, and p2 in turn.
+        {"p2", ""},
+        {"p3", "0"},
+        {"p2", "0"},
+        {"p3", ""},
+        {"v2", ""},
+        {"v3", ""},
+        {"Element3", ""},
+        {"Combo2", ""},
+        {"Combo3", ""},
+    };
+    EXPECT_EQ(inputWritesOfCalculate(), expected);
+}
+
+TEST_F(ResetOrder, ColumnThreeWithoutValencyEmptiesP3FirstAndKeepsV3) {
+    enterThreeElements();
+    sheet.write("v3", "");
+    const Texts expected = {
+        // p3 := empty: p2 takes 100 - (0 + 60), and p3 then the rest of that, 0.
+        {"p3", ""}, {"p2", "40"}, {"p3", "0"}, {"Element3", ""}, {"Combo3", ""},
+    };
+    EXPECT_EQ(inputWritesOfCalculate(), expected);
+}
 
 TEST_F(CalculateBranches, ThreeElementsGiveEveryResultAndEveryTotal) {
     enterThreeElements();

@@ -15,19 +15,16 @@ EnterStep enterStep(std::string_view fieldText) {
     }
 }
 
-KeyDecision decideKey(std::string_view field, std::string_view fieldText, char16_t typed) {
-    const char16_t code = filterKey(typed);
-    if (code != enterCode)
-        return {code, std::nullopt};
+std::optional<std::string_view> focusOnEnter(std::string_view field, std::string_view fieldText) {
     switch (enterStep(fieldText)) {
     case EnterStep::StayInField:
-        return {code, field};
+        return field;
     case EnterStep::MoveOn:
-        return {code, enterTargetOf(field)};
+        return enterTargetOf(field);
     case EnterStep::Nothing:
         break;
     }
-    return {code, std::nullopt};
+    return std::nullopt;
 }
 
 } // namespace ionvale

@@ -64,7 +64,17 @@ struct KeyDecision {
     std::optional<std::string_view> focus; // the control that takes the focus first, if any
 };
 
-// The character `typed` into the input field `field`, which holds `fieldText` before it.
-KeyDecision decideKey(std::string_view field, std::string_view fieldText, char16_t typed);
+// Where Enter on the input field `field`, which holds `fieldText`, puts the focus, if anywhere.
+std::optional<std::string_view> focusOnEnter(std::string_view field, std::string_view fieldText);
+
+// The character `typed` into the input field `field`. `fieldText()` gives the text the field holds
+// before it; only Enter asks for it, so that no other keystroke copies the field's text.
+template <class FieldText>
+KeyDecision decideKey(std::string_view field, const FieldText& fieldText, char16_t typed) {
+    const char16_t code = filterKey(typed);
+    if (code != enterCode)
+        return {code, std::nullopt};
+    return {code, focusOnEnter(field, fieldText())};
+}
 
 } // namespace ionvale

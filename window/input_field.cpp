@@ -23,7 +23,8 @@ void InputField::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const KeyDecision decision = decideKey(name_, text().toStdString(), *typed);
+    const KeyDecision decision = decideKey(
+        name_, [this] { return text().toStdString(); }, *typed);
     if (decision.focus && moveFocus_)
         moveFocus_(*decision.focus);
 

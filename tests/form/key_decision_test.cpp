@@ -88,9 +88,16 @@ struct Decision {
 class DecideKey : public ::testing::TestWithParam<Decision> {};
 
 TEST_P(DecideKey, GivesTheCodeAndTheFocusTogether) {
-    const KeyDecision decision = decideKey(GetParam().field, GetParam().text, GetParam().typed);
+    bool textRead = false;
+    const auto fieldText = [&] {
+        textRead = true;
+        return std::string(GetParam().text);
+    };
+    const KeyDecision decision = decideKey(GetParam().field, fieldText, GetParam().typed);
     EXPECT_EQ(int(decision.code), int(GetParam().code));
     EXPECT_EQ(decision.focus, GetParam().focus);
+    // Only Enter looks at the field: every other keystroke leaves its text uncopied.
+    EXPECT_EQ(textRead, GetParam().code == enterCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +121,7 @@ TEST(DecideKey, EnterOnANonZeroNumberReachesEachDescribedTarget) {
     const expected::Window& window = expected::window();
     ASSERT_EQ(window.enterTargets.size(), 11u);
     for (const auto& [field, target] : window.enterTargets)
-        EXPECT_EQ(decideKey(field, "3", enterCode).focus, target) << field;
+        EXPECT_EQ(focusOnEnter(field, "3"), target) << field;
 }
 
 } // namespace

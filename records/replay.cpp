@@ -1,0 +1,85 @@
+#include "records/replay.h"
+
+namespace ionvale::records {
+
+namespace {
+
+using enum Field;
+
+std::string_view runInput(const Run& run, Field field) {
+    for (std::size_t i = 0; i < runInputFields.size(); ++i)
+        if (runInputFields[i] == field)
+            return run.inputs[i];
+    return {};
+}
+
+void typeRun(FieldSheet& sheet, const Run& run, bool p3BeforeP2) {
+    sheet.clear();
+    for (std::size_t k = 0; k < run.elements.size(); ++k) {
+        const Field picker = elementColumns[k].element;
+        const ElementChoice& choice = run.elements[k];
+        if (choice.row >= 0)
+            sheet.choose(nameOf(picker), choice.row);
+        sheet.write(picker, choice.text);
+    }
+    const std::string_view valency1 = runInput(run, v1);
+    const bool standIn =
+        valency1.empty() && (!runInput(run, v2).empty() || !runInput(run, v3).empty());
+    sheet.write(v1, standIn ? std::string_view("1") : valency1);
+    for (Field field : {v2, v3})
+        sheet.write(field, runInput(run, field));
+    sheet.write(v1, valency1);
+    for (Field field : {W, t, Area, I, Volt})
+        sheet.write(field, runInput(run, field));
+    const auto order = p3BeforeP2 ? std::array{p1, p3, p2} : std::array{p1, p2, p3};
+    for (Field field : order)
+        sheet.write(field, runInput(run, field));
+}
+
+std::vector<Field> unrestored(const FieldSheet& sheet, const Run& run) {
+    std::vector<Field> fields;
+    for (std::size_t k = 0; k < run.elements.size(); ++k)
+        if (sheet.text(elementColumns[k].element) != run.elements[k].text)
+            fields.push_back(elementColumns[k].element);
+    for (std::size_t i = 0; i < runInputFields.size(); ++i)
+        if (sheet.text(runInputFields[i]) != run.inputs[i])
+            fields.push_back(runInputFields[i]);
+    return fields;
+}
+
+} // namespace
+
+void typeEnteredInputs(FieldSheet& sheet, const Run& run) {
+    sheet.clear();
+    for (std::size_t k = 0; k < run.elements.size(); ++k)
+        if (run.elements[k].row >= 0)
+            sheet.choose(nameOf(elementColumns[k].element), run.elements[k].row);
+    for (Field field : {v1, v2, v3, W, t, Area, I, Volt, p1, p2, p3})
+        if (const std::string_view text = runInput(run, field); !text.empty())
+            sheet.write(field, text);
+}
+
+ReplayOutcome replayRun(FieldSheet& sheet, const Run& run) {
+    ReplayOutcome outcome;
+    typeRun(sheet, run, false);
+    outcome.unrestoredInputs = unrestored(sheet, run);
+    if (!outcome.unrestoredInputs.empty()) {
+        typeRun(sheet, run, true);
+        std::vector<Field> second = unrestored(sheet, run);
+        if (second.size() > outcome.unrestoredInputs.size()) // keep the closer of the two
+            typeRun(sheet, run, false);
+        else
+            outcome.unrestoredInputs = std::move(second);
+    }
+    if (holdsCalculatedResults(run)) {
+        sheet.calculate();
+        outcome.calculated = true;
+    }
+    if (run.results)
+        for (std::size_t i = 0; i < runResultCount; ++i)
+            if (sheet.text(runResultFields[i]) != (*run.results)[i])
+                outcome.changedResults.push_back(runResultFields[i]);
+    return outcome;
+}
+
+} // namespace ionvale::records

@@ -136,13 +136,8 @@ std::string computeRow(FieldSheet& sheet, const Run& run, std::string& shown) {
     shown.clear();
     typeEnteredInputs(sheet, run);
     sheet.calculate();
-    if (!shown.empty()) {
-        std::string marked;
-        for (Field field : batchInputFields)
-            if (sheet.text(field) == "?")
-                marked += (marked.empty() ? "" : ", ") + std::string(nameOf(field));
-        return marked.empty() ? shown : shown + " (" + marked + " marked ?)";
-    }
+    if (!shown.empty())
+        return shown;
     // The totals are written last; an empty one means a fault ended Calculate.
     if (sheet.text(Eet).empty())
         return "the calculation stopped at a fault: a division by zero or a number beyond range";
@@ -186,8 +181,15 @@ BatchOutcome runBatch(std::string_view csv) {
 
     FieldSheet sheet;
     std::string shown;
+    // The field marked "?" is named as the message shows, before later steps write it again.
     sheet.setMessageHook([&](const std::string& text, const std::string&) {
-        shown += shown.empty() ? text : "; " + text;
+        std::string marked;
+        for (Field field : batchInputFields)
+            if (sheet.text(field) == "?")
+                marked += (marked.empty() ? "" : ", ") + std::string(nameOf(field));
+        if (!shown.empty())
+            shown += "; ";
+        shown += marked.empty() ? text : text + " (" + marked + " marked ?)";
     });
     for (std::size_t r = 1; r < table.records.size(); ++r) {
         const Row row = readRow(table.records[r], columns, table.separator);

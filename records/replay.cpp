@@ -13,6 +13,24 @@ std::string_view runInput(const Run& run, Field field) {
     return {};
 }
 
+// Longer texts are pasted: typing them key by key would cost a write per key, each as long.
+constexpr std::size_t longestTyped = 64;
+
+// Selects the field's text and types the new one over it, a write per key at the end of what the
+// field shows, as a person does: the complements of the weight % react to every key, so a text
+// typed whole could end otherwise. Where a reaction rewrote the field under the keys, the person
+// sees the wrong text and pastes the right one.
+void typeInto(FieldSheet& sheet, Field field, std::string_view text) {
+    if (sheet.text(field) == text)
+        return;
+    if (!text.empty() && text.size() <= longestTyped) {
+        sheet.write(field, text.substr(0, 1));
+        for (char key : text.substr(1))
+            sheet.write(field, sheet.text(field) + key);
+    }
+    sheet.write(field, text); // Delete, a paste, or the correction
+}
+
 void typeRun(FieldSheet& sheet, const Run& run, bool p3BeforeP2) {
     sheet.clear();
     for (std::size_t k = 0; k < run.elements.size(); ++k) {
@@ -20,20 +38,20 @@ void typeRun(FieldSheet& sheet, const Run& run, bool p3BeforeP2) {
         const ElementChoice& choice = run.elements[k];
         if (choice.row >= 0)
             sheet.choose(nameOf(picker), choice.row);
-        sheet.write(picker, choice.text);
+        typeInto(sheet, picker, choice.text);
     }
     const std::string_view valency1 = runInput(run, v1);
     const bool standIn =
         valency1.empty() && (!runInput(run, v2).empty() || !runInput(run, v3).empty());
-    sheet.write(v1, standIn ? std::string_view("1") : valency1);
+    typeInto(sheet, v1, standIn ? std::string_view("1") : valency1);
     for (Field field : {v2, v3})
-        sheet.write(field, runInput(run, field));
-    sheet.write(v1, valency1);
+        typeInto(sheet, field, runInput(run, field));
+    typeInto(sheet, v1, valency1);
     for (Field field : {W, t, Area, I, Volt})
-        sheet.write(field, runInput(run, field));
+        typeInto(sheet, field, runInput(run, field));
     const auto order = p3BeforeP2 ? std::array{p1, p3, p2} : std::array{p1, p2, p3};
     for (Field field : order)
-        sheet.write(field, runInput(run, field));
+        typeInto(sheet, field, runInput(run, field));
 }
 
 std::vector<Field> unrestored(const FieldSheet& sheet, const Run& run) {
@@ -56,7 +74,7 @@ void typeEnteredInputs(FieldSheet& sheet, const Run& run) {
             sheet.choose(nameOf(elementColumns[k].element), run.elements[k].row);
     for (Field field : {v1, v2, v3, W, t, Area, I, Volt, p1, p2, p3})
         if (const std::string_view text = runInput(run, field); !text.empty())
-            sheet.write(field, text);
+            typeInto(sheet, field, text);
 }
 
 ReplayOutcome replayRun(FieldSheet& sheet, const Run& run) {

@@ -8,7 +8,9 @@
 //   4. type p1, p2, p3; where the complements then leave p2 or p3 other than the run's, the run
 //      was typed p3 last, and steps 1 to 4 run again with p1, p3, p2;
 //   5. when the run holds results of Calculate, click Calculate.
-// Every write is a whole text, as a paste is.
+// Each text is typed over the field's, a write per key at the end of the field's text; a text
+// of more than 64 characters is pasted whole, and so is one that a reaction garbled as it was
+// typed.
 #pragma once
 
 #include <vector>

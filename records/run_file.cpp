@@ -228,6 +228,9 @@ std::variant<ParsedRun, RunFileError> parseRunFile(std::string_view text) {
         return RunFileError{"Line " + std::to_string(lineOf(text, error.byte)) +
                             ": the file is not a run file (" +
                             (at == std::string::npos ? what : what.substr(at)) + ")."};
+    } catch (const Json::exception&) {
+        // Out of range, as a number of 400 digits is.
+        return RunFileError{"The file is not a run file: it holds a number beyond range."};
     }
     try {
         return readRun(root);

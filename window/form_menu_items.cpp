@@ -1,4 +1,5 @@
 #include "window/form_menu.h"
+#include "window/run_records.h"
 
 #include <array>
 
@@ -6,7 +7,12 @@ namespace ionvale {
 
 namespace {
 
-constexpr std::array<FormMenuItem, 0> items{};
+constexpr std::array items{
+    FormMenuItem{"Copy results", "copyResults", "Ctrl+Shift+C", copyResults},
+    FormMenuItem{"Save run…", "saveRun", "Ctrl+S", saveRun},
+    FormMenuItem{"Open run…", "openRun", "Ctrl+O", openRun},
+    FormMenuItem{"About Ionvale", "aboutIonvale", "", showAbout},
+};
 
 } // namespace
 

@@ -86,12 +86,14 @@ TEST(Batch, EveryRowGivesTheDigitsOfThePersonAtTheSheet) {
             test::typeOver(sheet, field, rows[r][i]);
         }
         sheet.calculate();
-        for (const FieldInfo& info : fieldCatalogue)
+        for (const FieldInfo& info : fieldCatalogue) {
             if (info.kind == FieldKind::Output || info.kind == FieldKind::Input ||
-                info.kind == FieldKind::VisiblePicker)
+                info.kind == FieldKind::VisiblePicker) {
                 ASSERT_EQ(table.at(r, std::string(info.name)), sheet.text(info.field))
-                    << "row " << r << " field " << info.name << ": " << csv.substr(0, 0)
+                    << "row " << r << " field " << info.name << ": "
                     << records::csvRecord(rows[r], ',');
+            }
+        }
         const std::string message = table.at(r, "Message");
         if (!messages.empty()) {
             EXPECT_TRUE(message.starts_with(messages.front())) << "row " << r << ": " << message;

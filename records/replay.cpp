@@ -1,5 +1,8 @@
 #include "records/replay.h"
 
+#include <algorithm>
+#include <array>
+
 namespace ionvale::records {
 
 namespace {
@@ -23,7 +26,10 @@ constexpr std::size_t longestTyped = 64;
 void typeInto(FieldSheet& sheet, Field field, std::string_view text) {
     if (sheet.text(field) == text)
         return;
-    if (!text.empty() && text.size() <= longestTyped) {
+    // Only the fields with a change reaction see the keys; the others end the same either way.
+    constexpr std::array reacting{p1, p2, p3, v2, v3, Area, I};
+    const bool reacts = std::find(reacting.begin(), reacting.end(), field) != reacting.end();
+    if (reacts && !text.empty() && text.size() <= longestTyped) {
         sheet.write(field, text.substr(0, 1));
         for (char key : text.substr(1))
             sheet.write(field, sheet.text(field) + key);

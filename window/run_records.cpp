@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -37,22 +38,35 @@ void tell(MainWindow& window, const QString& text) {
     box.exec();
 }
 
-// The program keeps no last folder: every dialog starts in the working folder.
-QString askForFile(MainWindow& window, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(&window);
-    dialog.setObjectName(QStringLiteral("runFileDialog"));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
-                                                       : QFileDialog::ExistingFile);
-    dialog.setNameFilters({runFilter, QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("ionvale"));
-    dialog.setWindowTitle(mode == QFileDialog::AcceptSave ? QStringLiteral("Save run")
-                                                          : QStringLiteral("Open run"));
+// Asks for a file in a dialog of the window's own that does not block: the window stays live
+// behind it (its key shortcuts too, which must not open a second one), and `then` runs with the
+// chosen file. The program keeps no last folder: every dialog starts in the working folder.
+void askForFile(MainWindow& window, QFileDialog::AcceptMode mode,
+                std::function<void(const QString&)> then) {
+    const QString name = QStringLiteral("runFileDialog");
+    if (auto* open = window.findChild<QFileDialog*>(name); open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new QFileDialog(&window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                        : QFileDialog::ExistingFile);
+    dialog->setNameFilters({runFilter, QStringLiteral("All files (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("ionvale"));
+    dialog->setWindowTitle(mode == QFileDialog::AcceptSave ? QStringLiteral("Save run")
+                                                           : QStringLiteral("Open run"));
     // Asking before a file is overwritten is the dialog's own default; kept explicit.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    QObject::connect(dialog, &QFileDialog::fileSelected, &window,
+                     [then = std::move(then)](const QString& path) {
+                         if (!path.isEmpty())
+                             then(path);
+                     });
+    dialog->open();
 }
 
 QString fieldList(const std::vector<Field>& fields) {
@@ -96,25 +110,23 @@ void copyResults(MainWindow& window) {
 }
 
 void saveRun(MainWindow& window) {
-    const QString path = askForFile(window, QFileDialog::AcceptSave);
-    if (path.isEmpty())
-        return;
-    const std::string text =
-        records::runFileText(records::captureRun(window.sheet()), settings::version);
-    // Written beside the file and renamed over it: a crash or a full disk leaves the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        tell(window, QStringLiteral("The run was not saved: %1").arg(file.errorString()));
-    }
+    askForFile(window, QFileDialog::AcceptSave, [&window](const QString& path) {
+        const std::string text =
+            records::runFileText(records::captureRun(window.sheet()), settings::version);
+        // Written beside the file and renamed over it: a crash or a full disk leaves the old file.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(text.data(), static_cast<qint64>(text.size())) !=
+                static_cast<qint64>(text.size()) ||
+            !file.commit()) {
+            tell(window, QStringLiteral("The run was not saved: %1").arg(file.errorString()));
+        }
+    });
 }
 
-void openRun(MainWindow& window) {
-    const QString path = askForFile(window, QFileDialog::AcceptOpen);
-    if (path.isEmpty())
-        return;
+namespace {
+
+void openRunFile(MainWindow& window, const QString& path) {
     const std::optional<QByteArray> bytes = readRunFile(window, path);
     if (!bytes)
         return;
@@ -141,6 +153,13 @@ void openRun(MainWindow& window) {
                        .arg(name, fieldList(outcome.changedResults));
     if (!notices.isEmpty())
         tell(window, notices.join(QStringLiteral("\n\n")));
+}
+
+} // namespace
+
+void openRun(MainWindow& window) {
+    askForFile(window, QFileDialog::AcceptOpen,
+               [&window](const QString& path) { openRunFile(window, path); });
 }
 
 void showAbout(MainWindow& window) {

@@ -50,7 +50,7 @@ public:
     }
     void run(const std::function<void()>& action) {
         // A window that no step answers is closed after a while, failing the test, not hanging.
-        QTimer::singleShot(20000, &timer_, [] {
+        QTimer::singleShot(12000, &timer_, [] {
             while (QWidget* modal = QApplication::activeModalWidget()) {
                 qWarning("closing %s that no step answered", modal->metaObject()->className());
                 modal->close();
@@ -61,6 +61,8 @@ public:
         QWidget* active = QApplication::activeWindow();
         timer_.start();
         action();
+        // The file dialogs do not block: the steps run while the test waits for them.
+        QTRY_VERIFY_WITH_TIMEOUT(steps_.empty() && !QApplication::activeModalWidget(), 15000);
         timer_.stop();
         // Offscreen has no window manager to give the window back its activation.
         if (active) {

@@ -52,7 +52,9 @@ public:
         // A window that no step answers is closed after a while, failing the test, not hanging.
         QTimer::singleShot(12000, &timer_, [] {
             while (QWidget* modal = QApplication::activeModalWidget()) {
-                qWarning("closing %s that no step answered", modal->metaObject()->className());
+                const auto* box = qobject_cast<QMessageBox*>(modal);
+                qWarning("closing %s that no step answered: %s", modal->metaObject()->className(),
+                         box ? qPrintable(box->text()) : "");
                 modal->close();
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
                     dialog->reject();
@@ -220,9 +222,11 @@ void RecordsTest::saveAsksBeforeOverwriting() {
     ModalScript({typePath(path), answer(QMessageBox::No),
                  [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }})
         .run([&] { window->formAction("saveRun")->trigger(); });
-    QFile kept(path);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), QByteArray("kept"));
+    {
+        QFile kept(path); // closed again: Windows replaces no file that is open
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+    }
 
     ModalScript({typePath(path), answer(QMessageBox::Yes)}).run([&] {
         window->formAction("saveRun")->trigger();

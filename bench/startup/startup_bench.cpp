@@ -16,6 +16,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -78,14 +80,15 @@ private:
     std::vector<std::string> entries_;
 };
 
-// The peak resident set of a running process, from the kernel's VmHWM; 0 where it cannot be read.
+// The peak resident set of a running process, from the kernel's VmHWM; NaN where it cannot be
+// read, as once the process has ended before the driver looked.
 double peakKibibytesOf(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
         if (line.starts_with("VmHWM:"))
             return std::atof(line.c_str() + 6);
-    return 0;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 class Runner {
@@ -166,7 +169,13 @@ struct Spread {
     double least, median, greatest;
 };
 
+// Over the values that were measured (not NaN); all NaN if none was.
 Spread spreadOf(std::vector<double> values) {
+    std::erase_if(values, [](double value) { return std::isnan(value); });
+    if (values.empty()) {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        return {none, none, none};
+    }
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     const double median =

@@ -15,8 +15,8 @@ public:
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
-    // Waits until the configuration is read: call it before the first font is made, so that Qt
-    // never waits for fontconfig's lock while the thread holds it.
+    // Waits until the configuration is read. Call it before the first font is made: a font asked
+    // for meanwhile would have fontconfig load its configuration a second time, in parallel.
     void finish() {
         if (thread_.joinable())
             thread_.join();

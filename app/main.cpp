@@ -1,13 +1,10 @@
 // Ionvale: one window over one worksheet. Closing the window ends the program; nothing is kept.
-#include "window/font_warm_up.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    ionvale::FontWarmUp fonts;
     QApplication application(argc, argv);
-    fonts.finish();
     // The desktop matches the window to its entry, icon and metainfo by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ionvale"));
 

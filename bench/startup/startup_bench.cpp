@@ -154,8 +154,6 @@ private:
             if (count <= 0)
                 return false;
             output.append(buffer, static_cast<std::size_t>(count));
-            // A Windows program writes its line ending as "\r\n".
-            std::erase(output, '\r');
             if (output.find("painted\n") != std::string::npos)
                 return true;
         }

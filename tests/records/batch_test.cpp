@@ -83,7 +83,8 @@ TEST(Batch, EveryRowGivesTheDigitsOfThePersonAtTheSheet) {
             const std::size_t i = std::size_t(
                 std::find(std::begin(header), std::end(header), std::string_view(field)) -
                 std::begin(header));
-            test::typeOver(sheet, field, rows[r][i]);
+            if (!rows[r][i].empty()) // an empty cell is a field not typed into
+                test::typeOver(sheet, field, rows[r][i]);
         }
         sheet.calculate();
         for (const FieldInfo& info : fieldCatalogue) {

@@ -16,9 +16,12 @@ inline void type(FieldSheet& sheet, std::string_view field, std::string_view tex
 }
 
 // Selects the field's text and types over it, as a person enters a new value.
+// An empty text is the field's text selected and deleted.
 inline void typeOver(FieldSheet& sheet, std::string_view field, std::string_view text) {
-    if (text.empty())
+    if (text.empty()) {
+        sheet.write(field, "");
         return;
+    }
     sheet.write(field, text.substr(0, 1));
     type(sheet, field, text.substr(1));
     if (sheet.text(field) != text) // a complement rewrote it under the keys: paste it right

@@ -135,6 +135,28 @@ TEST(RunFile, AnySessionRestoresTheInputsAndNamesTheResultsThatDiffer) {
     EXPECT_GT(restored, typedOnly * 95 / 100);
 }
 
+// Texts that only some typing orders reach: an empty v1 beside valencies typed while it held one,
+// and weight % texts that are not the number texts of their values, typed p2 last or p3 last.
+TEST(RunFile, TextsThatOnlyOneTypingOrderReachesComeBack) {
+    const std::vector<std::vector<std::pair<const char*, const char*>>> sessions = {
+        {{"v1", "2"}, {"v2", "3"}, {"v3", "1.50"}, {"v1", ""}},
+        {{"p1", "60"}, {"p2", "25"}, {"p3", "15.0"}},
+        {{"p1", "60"}, {"p3", "15"}, {"p2", "25.0"}},
+        {{"p1", "33.3"}, {"p3", "6.70"}, {"p2", "060"}},
+        {{"p1", "12.5"}, {"p2", "80"}, {"p3", "7.50"}, {"p2", "80.0"}},
+    };
+    for (std::size_t n = 0; n < sessions.size(); ++n) {
+        FieldSheet original;
+        for (const auto& [field, text] : sessions[n])
+            test::typeOver(original, field, text);
+        FieldSheet opened;
+        const auto file = records::runFileText(records::captureRun(original), "1");
+        const auto outcome = records::replayRun(opened, parsed(file).run);
+        EXPECT_EQ(shown(opened), shown(original)) << "session " << n << "\n" << file;
+        EXPECT_TRUE(outcome.unrestoredInputs.empty()) << "session " << n;
+    }
+}
+
 TEST(RunFile, ResultsOfAnotherVersionAreReportedAndReplacedByTheSheets) {
     FieldSheet sheet;
     sheet.choose("Element1", 22);

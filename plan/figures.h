@@ -1,0 +1,17 @@
+// How the plan's figures read: to six significant digits with '.' as the point whatever the
+// locale, and a time also as h:mm:ss.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ionvale::plan {
+
+// A finite value to six significant digits ("3600", "0.0123457", "1.5e+20").
+std::string figureText(double value);
+
+// Seconds rounded to the whole second as h:mm:ss ("1:02:03", "250:00:00"); none from 10^15 s up,
+// where whole seconds are no longer exact in a double.
+std::optional<std::string> clockText(double seconds);
+
+} // namespace ionvale::plan

@@ -1,4 +1,5 @@
 #include "window/form_menu.h"
+#include "window/planner_entry.h"
 
 #include <array>
 
@@ -6,7 +7,9 @@ namespace ionvale {
 
 namespace {
 
-constexpr std::array<FormMenuItem, 0> items{};
+constexpr std::array items{
+    FormMenuItem{"Plan the next deposit…", "planNextDeposit", "Ctrl+P", openPlanner},
+};
 
 } // namespace
 

@@ -81,6 +81,12 @@ const InputCase inputCases[] = {
          r.elements[1] = entry("Zinc", "2", "19.4");
      },
      Input::None, false, "add up to 89.7, not 100"},
+    {"PercentsAHundredthOver100",
+     [](PlanRequest& r) {
+         r.elements[0].percent = "60.01";
+         r.elements[1] = entry("Zinc", "2", "40");
+     },
+     Input::None, false, "add up to 100.01, not 100"},
     {"AGas", [](PlanRequest& r) { r.elements[0] = entry("Hydrogen", "1", "100"); }, Input::Element1,
      false, "gas"},
 };
@@ -113,6 +119,14 @@ TEST(BadInput, EveryFaultyInputIsReportedAtOnce) {
         inputs.push_back(issue.input);
     EXPECT_EQ(inputs, (std::vector{Input::Valency1, Input::Area, Input::Drive}));
     EXPECT_FALSE(evaluation.plan);
+}
+
+TEST(BadInput, PercentsThatAddUpTo100InDecimalsWarnOfNothing) {
+    PlanRequest request = nickelRequest();
+    request.elements[0].percent = "43.6"; // 43.6 + 39.7 + 16.7 is 100.00000000000001 in binary
+    request.elements[1] = entry("Cobalt", "2", "39.7");
+    request.elements[2] = entry("Iron", "2", "16.7");
+    EXPECT_TRUE(evaluate(request).issues.empty());
 }
 
 TEST(BadInput, InputsTheModeDoesNotReadAreNotChecked) {

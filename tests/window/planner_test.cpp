@@ -36,6 +36,7 @@ private slots:
     void everyControlHasAnAccessibleName();
     void tabGoesThroughTheInputsInReadingOrder();
     void takesTheSheetAndItsMeasuredEfficiency();
+    void takesAnAlloysTotalEfficiency();
     void withoutACalculationItAssumes100Percent();
     void plansTheRunBackToWhatTheRoundingAllows();
     void aBadInputIsMarkedAndClearsTheResults();
@@ -43,6 +44,7 @@ private slots:
 
 private:
     void enterTypicalRun();
+    void enterBrassRun();
     PlannerWindow* openByCtrlP();
     template <class Widget = QWidget>
     Widget* in(PlannerWindow* planner, const char* name) const {
@@ -99,6 +101,28 @@ void PlannerTest::enterTypicalRun() {
     typeInto("Volt", u"3"_s);
     click(control("Command1"));
     QCOMPARE(shown("c"), u"63.270391"_s);
+}
+
+// Copper 70 % and zinc 30 %, both valency 2, otherwise the typical run: a total efficiency that
+// is no element's own.
+void PlannerTest::enterBrassRun() {
+    for (const auto& [picker, row] : {std::pair{"Element1", 22}, std::pair{"Element2", 103}}) {
+        QListView* list = controlAs<ElementPicker>(picker)->list();
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index, QAbstractItemView::PositionAtTop);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(index).center());
+    }
+    typeInto("v1", u"2"_s);
+    typeInto("p1", u"70"_s); // p2 completes to 30
+    typeInto("v2", u"2"_s);
+    typeInto("W", u"1.5"_s);
+    typeInto("t", u"3600"_s);
+    typeInto("Area", u"100"_s);
+    typeInto("I", u"2"_s);
+    typeInto("Volt", u"3"_s);
+    click(control("Command1"));
+    QVERIFY(!shown("c").isEmpty());
 }
 
 PlannerWindow* PlannerTest::openByCtrlP() {
@@ -217,6 +241,25 @@ void PlannerTest::takesTheSheetAndItsMeasuredEfficiency() {
     QCOMPARE(in<QLineEdit>(planner, "drive")->text(), u"2"_s); // until asked
     QTest::mouseClick(in<QAbstractButton>(planner, "takeFromSheet"), Qt::LeftButton);
     QCOMPARE(in<QLineEdit>(planner, "drive")->text(), u"2.5"_s);
+}
+
+void PlannerTest::takesAnAlloysTotalEfficiency() {
+    enterBrassRun();
+    PlannerWindow* planner = openByCtrlP();
+    QVERIFY(planner);
+    QCOMPARE(in<QComboBox>(planner, "element2")->currentText(), u"Zinc"_s);
+    QCOMPARE(in<QLineEdit>(planner, "percent2")->text(), u"30"_s);
+    QVERIFY(shown("c") != shown("c1"));
+    QCOMPARE(in<QLineEdit>(planner, "efficiency")->text(), shown("c"));
+    // Its own weight at its own current gives its time back, to the 6 decimals of the efficiency.
+    QComboBox* unit = in<QComboBox>(planner, "targetUnit");
+    unit->setFocus(Qt::TabFocusReason);
+    while (unit->currentText() != u"g"_s && unit->currentIndex() < unit->count() - 1)
+        QTest::keyClick(unit, Qt::Key_Down);
+    typeIn(planner, "target", u"1.5"_s);
+    QVERIFY(planner->shownPlan());
+    QVERIFY(std::fabs(planner->shownPlan()->seconds / 3600 - 1) <= 5e-7 / shown("c").toDouble());
+    QVERIFY(result(planner, "resultWeight").contains(u"Zinc 0.45 g"_s));
 }
 
 void PlannerTest::withoutACalculationItAssumes100Percent() {

@@ -242,6 +242,8 @@ QWidget* PlannerWindow::buildTarget() {
 
 QWidget* PlannerWindow::buildResults() {
     auto* box = new QGroupBox(tr("Results"));
+    // Never narrower than its figures: the chart, which expands, takes the rest.
+    box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto* form = new QFormLayout(box);
     for (const ResultRow& row : resultRows) {
         auto* value = new QLabel;

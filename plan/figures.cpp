@@ -15,6 +15,17 @@ std::string figureText(double value) {
     return std::string(text, end);
 }
 
+std::optional<std::string> exactFigureText(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const std::string text = figureText(value);
+    double back = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), back);
+    if (error != std::errc() || end != text.data() + text.size() || back != value)
+        return std::nullopt;
+    return text;
+}
+
 std::optional<std::string> clockText(double seconds) {
     if (!(seconds >= 0) || seconds >= 1e15)
         return std::nullopt;

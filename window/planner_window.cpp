@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <functional>
+#include <utility>
 
 #include "plan/figures.h"
 
@@ -107,17 +109,60 @@ QLineEdit* PlannerWindow::lineEdit(const char* objectName, const QString& access
     return edit;
 }
 
-QComboBox* PlannerWindow::unitChoice(const char* objectName, const QString& accessibleName,
-                                     std::initializer_list<Dimension> dimensions, UnitId chosen) {
-    auto* box = new QComboBox;
-    box->setObjectName(QString::fromLatin1(objectName));
-    box->setAccessibleName(accessibleName);
+// A value and its unit. The unit box lists the units of the dimensions given; choosing another
+// unit of the same dimension converts the value, so that it says the same quantity.
+PlannerWindow::UnitField PlannerWindow::unitField(const char* objectName, const char* unitName,
+                                                  const QString& caption,
+                                                  std::initializer_list<Dimension> dimensions,
+                                                  UnitId chosen) {
+    UnitField field;
+    field.value = lineEdit(objectName, caption);
+    field.unit = new QComboBox;
+    field.unit->setObjectName(QString::fromLatin1(unitName));
+    field.unit->setAccessibleName(caption + tr(" unit"));
     for (Dimension dimension : dimensions)
         for (UnitId unit : unitsOf(dimension))
-            box->addItem(symbolOf(unit), int(unit));
-    choose(box, chosen);
-    connect(box, &QComboBox::currentIndexChanged, this, [this] { replan(); });
-    return box;
+            field.unit->addItem(symbolOf(unit), int(unit));
+    choose(field.unit, chosen);
+    field.shown = chosen;
+    return field;
+}
+
+void PlannerWindow::unitChanged(UnitField& field) {
+    const UnitId from = field.shown, to = unitChosen(field.unit);
+    if (!filling_ && unitOf(from).dimension == unitOf(to).dimension)
+        convertText(field, to, false);
+    field.shown = to;
+    replan();
+}
+
+// The value's quantity in another unit: shown to six significant digits, the plan then reading
+// what is shown (rounded by at most 5 parts in 10^6). With onlyExact, only where six digits say
+// it exactly. A text that is no number stays as it is, for the planner to name what is wrong.
+bool PlannerWindow::convertText(UnitField& field, UnitId to, bool onlyExact) {
+    const QString text = field.value->text();
+    double base = 0;
+    if (!field.written.isEmpty() && text == field.written && field.writtenUnit == field.shown) {
+        base = field.base;
+    } else {
+        try {
+            base = toBase(strictValue(text.toStdString()), field.shown);
+        } catch (const Fault&) {
+            return false;
+        }
+    }
+    const double converted = fromBase(base, to);
+    const std::optional<std::string> exact = exactFigureText(converted);
+    if (!std::isfinite(converted) || (onlyExact && !exact))
+        return false;
+    const QString shown = qtText(exact.value_or(figureText(converted)));
+    const bool filling = std::exchange(filling_, true);
+    field.value->setText(shown);
+    filling_ = filling;
+    field.written = shown;
+    field.writtenUnit = to;
+    field.base = base;
+    return true;
 }
 
 void PlannerWindow::build(System system) {
@@ -179,9 +224,9 @@ QWidget* PlannerWindow::buildDeposit() {
     grid->setColumnStretch(3, 1);
 
     auto* form = new QFormLayout;
-    area_ = {lineEdit("area", tr("Area")),
-             unitChoice("areaUnit", tr("Area unit"), {Dimension::Area},
-                        defaultUnit(Dimension::Area, system_))};
+    area_ = unitField("area", "areaUnit", tr("Area"), {Dimension::Area},
+                      defaultUnit(Dimension::Area, system_));
+    connect(area_.unit, &QComboBox::currentIndexChanged, this, [this] { unitChanged(area_); });
     auto* areaRow = new QHBoxLayout;
     areaRow->addWidget(area_.value, 1);
     areaRow->addWidget(area_.unit);
@@ -221,8 +266,9 @@ QWidget* PlannerWindow::buildTarget() {
     const auto unitRow = [&](UnitField& field, const char* name, const char* unitName,
                              const QString& caption, std::initializer_list<Dimension> dimensions,
                              UnitId chosen) {
-        field = {lineEdit(name, caption),
-                 unitChoice(unitName, caption + tr(" unit"), dimensions, chosen)};
+        field = unitField(name, unitName, caption, dimensions, chosen);
+        connect(field.unit, &QComboBox::currentIndexChanged, this,
+                [this, &field] { unitChanged(field); });
         auto* row = new QHBoxLayout;
         row->addWidget(field.value, 1);
         row->addWidget(field.unit);
@@ -443,18 +489,20 @@ void PlannerWindow::showChart() {
                          .arg(amountName, amountText, timeText));
 }
 
-// A sheet's text in its unit, shown in the unit chosen here; a text that is no number stays as it
-// is, so that the planner names what is wrong with it.
-void PlannerWindow::setUnitText(const UnitField& field, const std::string& sheetText,
-                                UnitId sheetUnit) {
-    try {
-        const double value = strictValue(sheetText);
-        field.value->setText(
-            qtText(numberText(fromBase(toBase(value, sheetUnit), unitChosen(field.unit)))));
-    } catch (const Fault&) {
-        choose(field.unit, sheetUnit);
-        field.value->setText(qtText(sheetText));
+// A sheet's text as the sheet has it, in the sheet's unit; in the unit chosen here only where six
+// digits say it exactly (3600 s as 60 min, but 100 cm² stays 100 cm² rather than 15.500031000062
+// in²), so that the plan takes the sheet's own quantity. An empty text leaves the unit chosen.
+void PlannerWindow::setUnitText(UnitField& field, const std::string& sheetText, UnitId sheetUnit) {
+    field.written.clear();
+    if (sheetText.empty()) {
+        field.value->clear();
+        return;
     }
+    const UnitId wanted = unitChosen(field.unit);
+    choose(field.unit, sheetUnit);
+    field.value->setText(qtText(sheetText));
+    if (wanted != sheetUnit && convertText(field, wanted, true))
+        choose(field.unit, wanted);
 }
 
 void PlannerWindow::takeFromSheet() {
@@ -471,6 +519,7 @@ void PlannerWindow::takeFromSheet() {
     }
     setUnitText(area_, sheet_.text("Area"), UnitId::SquareCentimetre);
     choose(drive_.unit, UnitId::Ampere);
+    drive_.written.clear();
     drive_.value->setText(qtText(sheet_.text("I")));
     voltage_->setText(qtText(sheet_.text("Volt")));
     setUnitText(time_, sheet_.text("t"), UnitId::Second);

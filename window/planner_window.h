@@ -40,8 +40,15 @@ private:
         QLineEdit* percent;
     };
     struct UnitField {
-        QLineEdit* value;
-        QComboBox* unit;
+        QLineEdit* value = nullptr;
+        QComboBox* unit = nullptr;
+        plan::UnitId shown{}; // the unit the value's text is in
+        // What the planner last wrote into the value by converting it, and the quantity that
+        // text stands for, unrounded: switching units back and forth converts from that, so a
+        // text that was rounded for showing does not drift.
+        QString written;
+        plan::UnitId writtenUnit{};
+        double base = 0;
     };
 
     void build(plan::System system);
@@ -49,15 +56,17 @@ private:
     QWidget* buildTarget();
     QWidget* buildResults();
     QLineEdit* lineEdit(const char* objectName, const QString& accessibleName);
-    QComboBox* unitChoice(const char* objectName, const QString& accessibleName,
-                          std::initializer_list<plan::Dimension> dimensions, plan::UnitId chosen);
+    UnitField unitField(const char* objectName, const char* unitName, const QString& caption,
+                        std::initializer_list<plan::Dimension> dimensions, plan::UnitId chosen);
+    void unitChanged(UnitField& field);
+    bool convertText(UnitField& field, plan::UnitId to, bool onlyExact);
 
     plan::PlanRequest request() const;
     void replan();
     void markInputs();
     void showResults();
     void showChart();
-    void setUnitText(const UnitField& field, const std::string& sheetText, plan::UnitId sheetUnit);
+    void setUnitText(UnitField& field, const std::string& sheetText, plan::UnitId sheetUnit);
     QWidget* widgetOf(plan::Input input) const;
     QString captionOf(plan::Input input) const;
     plan::UnitId thicknessShown() const;

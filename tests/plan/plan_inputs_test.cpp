@@ -1,7 +1,9 @@
 // Every input is checked: a bad one blocks the plan with its reason at its input, a doubtful one
 // warns and still plans, and no input, however extreme, gives a figure that is not finite.
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 #include "plan/figures.h"
@@ -198,6 +200,21 @@ TEST(Figures, SixSignificantDigitsWithAPoint) {
     EXPECT_EQ(figureText(1016.8833209), "1016.88");
     EXPECT_EQ(figureText(0.000123456789), "0.000123457");
     EXPECT_EQ(figureText(2.5e20), "2.5e+20");
+}
+
+// A conversion is shown where six digits carry it exactly, and only there.
+TEST(Figures, ExactOnlyWhereSixDigitsReadBackAsTheValue) {
+    EXPECT_EQ(exactFigureText(3600.0 / 60), "60");
+    EXPECT_EQ(exactFigureText(100.0 / 100), "1");
+    EXPECT_EQ(exactFigureText(5376.0 / 60), "89.6");
+    EXPECT_EQ(exactFigureText(0.00001), "1e-05");
+    EXPECT_EQ(exactFigureText(123456), "123456");
+    EXPECT_EQ(exactFigureText(100 / 6.4516), std::nullopt); // 15.500031000062...
+    EXPECT_EQ(exactFigureText(1234567), std::nullopt);      // seven digits
+    EXPECT_EQ(exactFigureText(0.1 + 0.2), std::nullopt);    // 0.30000000000000004
+    EXPECT_EQ(exactFigureText(25 / 25.4), std::nullopt);
+    EXPECT_EQ(exactFigureText(std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(exactFigureText(std::nan("")), std::nullopt);
 }
 
 TEST(Figures, ClockTimeRoundsToTheSecond) {

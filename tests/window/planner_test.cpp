@@ -339,16 +339,44 @@ void PlannerTest::aBadInputIsMarkedAndClearsTheResults() {
 
 void PlannerTest::aUsLocaleOpensInUsUnits() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    enterTypicalRun();
     PlannerWindow* planner = openByCtrlP();
     QVERIFY(planner);
     QCOMPARE(in<QComboBox>(planner, "areaUnit")->currentText(), u"in²"_s);
     QCOMPARE(in<QComboBox>(planner, "targetUnit")->currentText(), u"mil"_s);
-    // 100 cm² over exactly 6.4516 cm² per in².
-    QCOMPARE(in<QLineEdit>(planner, "area")->text().toDouble(), 100 / 6.4516);
+    planner->close();
+
+    // The sheet's 100 cm² would be 15.500031000062 in²: it comes over as it is, in cm²; its
+    // 3600 s, exactly 60 min, comes in minutes.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    enterTypicalRun();
+    QCOMPARE(openByCtrlP(), planner);
+    QCOMPARE(in<QLineEdit>(planner, "area")->text(), u"100"_s);
+    QCOMPARE(in<QComboBox>(planner, "areaUnit")->currentText(), u"cm²"_s);
+    QCOMPARE(in<QLineEdit>(planner, "time")->text(), u"60"_s);
+    QCOMPARE(in<QComboBox>(planner, "timeUnit")->currentText(), u"min"_s);
     typeIn(planner, "target", u"1"_s);
     QCOMPARE(result(planner, "resultThickness"), u"1 mil"_s);
     QVERIFY(result(planner, "resultRate").endsWith(u" mil/h"_s));
+    QVERIFY(result(planner, "resultCurrentDensity").endsWith(u" A/ft²"_s));
+    const double seconds = planner->shownPlan()->seconds;
+
+    // Another unit keeps the quantity: shown to six digits, and back again without drift.
+    chooseUnit(planner, "areaUnit", u"in²"_s);
+    QCOMPARE(in<QLineEdit>(planner, "area")->text(), u"15.5"_s);
+    QVERIFY(std::fabs(planner->shownPlan()->seconds / seconds - 1) <= 5e-6);
+    chooseUnit(planner, "areaUnit", u"dm²"_s);
+    QCOMPARE(in<QLineEdit>(planner, "area")->text(), u"1"_s);
+    QCOMPARE(planner->shownPlan()->seconds, seconds);
+    chooseUnit(planner, "targetUnit", u"µm"_s); // 1 mil is 25.4 µm exactly
+    QCOMPARE(in<QLineEdit>(planner, "target")->text(), u"25.4"_s);
+    QCOMPARE(planner->shownPlan()->seconds, seconds);
+    chooseUnit(planner, "targetUnit", u"µin"_s);
+    QCOMPARE(in<QLineEdit>(planner, "target")->text(), u"1000"_s);
+    // A weight is no thickness: the number stays and means grams now.
+    chooseUnit(planner, "targetUnit", u"g"_s);
+    QCOMPARE(in<QLineEdit>(planner, "target")->text(), u"1000"_s);
+    QCOMPARE(result(planner, "resultWeight"), u"1000 g"_s);
 }
 
 } // namespace ionvale::test

@@ -237,7 +237,8 @@ QWidget* PlannerWindow::buildDeposit() {
     form->addRow(tr("Current &efficiency (%)"), efficiency_);
     efficiencyNote_ = new QLabel;
     efficiencyNote_->setObjectName(QStringLiteral("efficiencyNote"));
-    efficiencyNote_->setWordWrap(true);
+    // One line, which the layouts make room for: a wrapping label may need more height at a
+    // narrower width than a window's minimum size allows for.
     form->addRow(QString(), efficiencyNote_);
     voltage_ = lineEdit("voltage", tr("Cell voltage in volts, for the energy"));
     voltage_->setPlaceholderText(tr("optional"));

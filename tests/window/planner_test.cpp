@@ -41,6 +41,8 @@ private slots:
     void plansTheRunBackToWhatTheRoundingAllows();
     void aBadInputIsMarkedAndClearsTheResults();
     void aUsLocaleOpensInUsUnits();
+    void everyTextFitsEvenAtTheSmallestSize_data();
+    void everyTextFitsEvenAtTheSmallestSize();
 
 private:
     void enterTypicalRun();
@@ -69,6 +71,30 @@ private:
         for (int i = from; i != to; i += to > from ? 1 : -1)
             QTest::keyClick(box, to > from ? Qt::Key_Down : Qt::Key_Up);
         QCOMPARE(box->currentText(), symbol);
+    }
+    // The window dragged as small as it goes, once the event loop has laid out what was typed
+    // (Windows's loop may hold posted layout requests for a while).
+    static void shrinkToTheSmallest(PlannerWindow* planner) {
+        QCoreApplication::sendPostedEvents();
+        planner->resize(1, 1);
+        QCoreApplication::sendPostedEvents();
+    }
+    // The labels that show less than their text, as "objectName: text"; a wrapping label needs
+    // its height for its width, any other its whole size hint.
+    static QStringList clippedLabels(PlannerWindow* planner) {
+        QStringList clipped;
+        for (QLabel* label : planner->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(planner) || label->text().isEmpty())
+                continue;
+            const QSize hint = label->sizeHint();
+            const bool fits =
+                label->wordWrap()
+                    ? label->heightForWidth(label->width()) <= label->height()
+                    : hint.width() <= label->width() && hint.height() <= label->height();
+            if (!fits)
+                clipped.append(label->objectName() + u": "_s + label->text());
+        }
+        return clipped;
     }
     QString result(PlannerWindow* planner, const char* name) const {
         return in<QLabel>(planner, name)->text();
@@ -377,6 +403,48 @@ void PlannerTest::aUsLocaleOpensInUsUnits() {
     chooseUnit(planner, "targetUnit", u"g"_s);
     QCOMPARE(in<QLineEdit>(planner, "target")->text(), u"1000"_s);
     QCOMPARE(result(planner, "resultWeight"), u"1000 g"_s);
+}
+
+void PlannerTest::everyTextFitsEvenAtTheSmallestSize_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("metric") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("US") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// Long figures in every result (an alloy's three weights, exponents, a time of millions of hours)
+// and the window made as small as it lets itself be: the chart gives way, the figures never do.
+void PlannerTest::everyTextFitsEvenAtTheSmallestSize() {
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    enterBrassRun();
+    PlannerWindow* planner = openByCtrlP();
+    QVERIFY(planner);
+    typeIn(planner, "efficiency", u"0.0123457"_s);
+    typeIn(planner, "area", u"7317.93"_s);
+    typeIn(planner, "target", u"98765.4"_s);
+    QVERIFY(planner->shownPlan());
+    QVERIFY(result(planner, "resultCharge").contains(u"e+"_s));
+    QVERIFY(result(planner, "resultWeight").count(u'\n') == 2);
+    QTRY_VERIFY2(clippedLabels(planner).isEmpty(),
+                 qPrintable(clippedLabels(planner).join(u"; "_s)));
+
+    shrinkToTheSmallest(planner);
+    QCOMPARE(planner->size(), planner->minimumSize());
+    QTRY_VERIFY2(clippedLabels(planner).isEmpty(),
+                 qPrintable(clippedLabels(planner).join(u"; "_s)));
+    QWidget* chart = in(planner, "chart");
+    QVERIFY(chart->width() >= chart->minimumSizeHint().width());
+    QVERIFY(chart->height() >= chart->minimumSizeHint().height());
+
+    // A shorter plan, then a longer one with warnings: the window follows the figures.
+    typeIn(planner, "target", u"1"_s);
+    typeIn(planner, "target", u"987654321"_s);
+    typeIn(planner, "efficiency", u"104.5"_s);
+    typeIn(planner, "percent2", u"30.01"_s);
+    QVERIFY(in(planner, "issues")->isVisible());
+    shrinkToTheSmallest(planner);
+    QTRY_VERIFY2(clippedLabels(planner).isEmpty(),
+                 qPrintable(clippedLabels(planner).join(u"; "_s)));
 }
 
 } // namespace ionvale::test

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,7 +41,8 @@ void tell(MainWindow& window, const QString& text) {
 
 // Asks for a file in a dialog of the window's own that does not block: the window stays live
 // behind it (its key shortcuts too, which must not open a second one), and `then` runs with the
-// chosen file. The program keeps no last folder: every dialog starts in the working folder.
+// chosen file. The program keeps no last folder: every dialog starts in the working folder, set
+// outright, since Qt's dialog would otherwise start where the last one (of any Qt program) ended.
 void askForFile(MainWindow& window, QFileDialog::AcceptMode mode,
                 std::function<void(const QString&)> then) {
     const QString name = QStringLiteral("runFileDialog");
@@ -52,6 +54,7 @@ void askForFile(MainWindow& window, QFileDialog::AcceptMode mode,
     auto* dialog = new QFileDialog(&window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName(name);
+    dialog->setDirectory(QDir::currentPath());
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                         : QFileDialog::ExistingFile);

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -127,6 +128,7 @@ private slots:
     void copyResultsFromInsideAFieldPutsBothTables();
     void saveThenOpenRestoresTheRun();
     void saveAsksBeforeOverwriting();
+    void everyFileDialogStartsInTheWorkingFolder();
     void aBadFileLeavesTheSheetAsItWas_data();
     void aBadFileLeavesTheSheetAsItWas();
     void resultsThatNowDifferAreReported();
@@ -209,6 +211,33 @@ void RecordsTest::saveThenOpenRestoresTheRun() {
     ModalScript({typePath(path + u".ionvale"_s)}).run([&] { press(QKeySequence(u"Ctrl+O"_s)); });
     QCOMPARE(shownTexts(), saved);
     QCOMPARE(sheetText("w1"), u"2.370777"_s);
+}
+
+// No last folder: after a save into one folder, the next dialog starts in the working folder,
+// and a bare name lands there.
+void RecordsTest::everyFileDialogStartsInTheWorkingFolder() {
+    enterTypicalCopper();
+    click(textField("I"));
+    ModalScript({typePath(folder.filePath(u"first"_s))}).run([&] {
+        press(QKeySequence(u"Ctrl+S"_s));
+    });
+    QVERIFY(QFile::exists(folder.filePath(u"first.ionvale"_s)));
+
+    const ScratchFolder working; // the working folder until the end of this test
+    QString started;
+    const ModalScript::Step bareName = typePath(u"bare"_s);
+    ModalScript({[&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            started = dialog->directory().absolutePath();
+        bareName(modal);
+    }}).run([&] { press(QKeySequence(u"Ctrl+S"_s)); });
+    const auto same = [](const QString& a, const QString& b) {
+        return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+    };
+    QVERIFY2(same(started, working.path()), qPrintable(started));
+    QVERIFY(QFile::exists(working.path() + u"/bare.ionvale"_s));
+    QVERIFY(!QFile::exists(folder.filePath(u"bare.ionvale"_s)));
+    QTRY_VERIFY(!window->findChild<QFileDialog*>()); // gone before its folder goes
 }
 
 void RecordsTest::saveAsksBeforeOverwriting() {

@@ -54,23 +54,25 @@ private:
 
 class WindowFixture : public QObject {
 public:
-    // Before QApplication exists: the offscreen platform needs no display, a locale whose
-    // decimal point is ',' shows that no field reads or writes numbers the locale's way, and the
-    // suite works in a scratch folder of its own until the program ends.
+    // Before QApplication exists: the offscreen platform needs no display, and a locale whose
+    // decimal point is ',' shows that no field reads or writes numbers the locale's way.
     static void initMain() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("LC_ALL", "de_DE.UTF-8");
         std::setlocale(LC_ALL, "de_DE.UTF-8"); // falls back to "C" where it is not installed
         pinWindowsEnvironment();
-        // Qt's file dialog writes its own state (last folder, history) to the user's settings
-        // when it closes: into the scratch folder too, so no suite touches the user's files.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratchFolder().path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratchFolder().path());
     }
-    static const ScratchFolder& scratchFolder() {
-        static const ScratchFolder folder;
-        return folder;
+
+    // The suite works in a scratch folder of its own while Qt still runs. Qt's file dialog
+    // writes its own state (last folder, history) to the user's settings when it closes: into
+    // the scratch folder too, so that no suite touches the user's files.
+    WindowFixture() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch_.path());
     }
+
+private:
+    ScratchFolder scratch_;
 
 protected:
     // Shows a new window as start-up does and makes it the active one, so that keys go to its

@@ -46,11 +46,10 @@ TEST(ElementTable, ChoosingEveryRowGivesItsTypedNumbers) {
     const std::vector<ElementRow>& typed = elementRows();
     for (int k = 1; k <= 3; ++k)
         for (const ElementRow& row : typed) {
-            const std::string n = std::to_string(k);
-            sheet.choose("Element" + n, row.row);
-            ASSERT_EQ(sheet.text("Element" + n), row.name);
-            EXPECT_EQ(sheet.text("Combo" + n), row.atomicWeight) << row.name;
-            EXPECT_EQ(sheet.text("Combo" + std::to_string(k + 3)), row.density) << row.name;
+            sheet.choose(numbered("Element", k), row.row);
+            ASSERT_EQ(sheet.text(numbered("Element", k)), row.name);
+            EXPECT_EQ(sheet.text(numbered("Combo", k)), row.atomicWeight) << row.name;
+            EXPECT_EQ(sheet.text(numbered("Combo", k + 3)), row.density) << row.name;
         }
 }
 

@@ -96,9 +96,9 @@ public:
         const int elements = pick(1, 3);
         for (int k = 1; k <= elements; ++k) {
             if (k > 1 || chance(0.9))
-                steps.push_back({Step::Choose, "Element" + std::to_string(k), "", row()});
-            steps.push_back(typed("v" + std::to_string(k), valency()));
-            steps.push_back(typed("p" + std::to_string(k), percent()));
+                steps.push_back({Step::Choose, numbered("Element", k), "", row()});
+            steps.push_back(typed(numbered("v", k), valency()));
+            steps.push_back(typed(numbered("p", k), percent()));
         }
         steps.push_back(typed("W", logUniform(1e-4, 100, 6)));
         steps.push_back(typed("t", logUniform(1, 1e6, 2)));
@@ -106,7 +106,7 @@ public:
         steps.push_back(typed("I", logUniform(1e-3, 100, 5)));
         steps.push_back(typed("Volt", logUniform(0.5, 30, 3)));
         if (chance(0.1))
-            steps.push_back(typed("Element" + std::to_string(pick(2, 3)), "Zinc"));
+            steps.push_back(typed(numbered("Element", pick(2, 3)), "Zinc"));
         std::shuffle(steps.begin(), steps.end(), random_);
 
         // Gaps, zeros, later edits, and commands in between.
@@ -161,12 +161,11 @@ private:
         case 4:
             return {Step::Backspace, anyInput(), "", 0};
         case 5:
-            return {Step::Retype, "p" + std::to_string(pick(1, 3)), percent(), 0};
+            return {Step::Retype, numbered("p", pick(1, 3)), percent(), 0};
         case 6:
-            return {Step::Choose, "Element" + std::to_string(pick(1, 3)), "", row()};
+            return {Step::Choose, numbered("Element", pick(1, 3)), "", row()};
         default:
-            return {Step::Retype, "Element" + std::to_string(pick(2, 3)), chance(0.5) ? "" : "Tin",
-                    0};
+            return {Step::Retype, numbered("Element", pick(2, 3)), chance(0.5) ? "" : "Tin", 0};
         }
     }
 

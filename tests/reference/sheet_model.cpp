@@ -60,6 +60,14 @@ std::size_t indexOf(std::string_view name) {
 }
 } // namespace
 
+// Appending, rather than "stem" + text: GCC 12 warns falsely about the operator's copy when it
+// inlines it at -O2.
+std::string numbered(std::string_view stem, int k) {
+    std::string name(stem);
+    name += std::to_string(k);
+    return name;
+}
+
 bool isPickerName(std::string_view name) {
     return name.starts_with("Element") || name.starts_with("Combo");
 }
@@ -184,10 +192,13 @@ Exact add(const Exact& x, const Exact& y) {
 double toDouble(const Exact& x) {
     if (x.sign == 0)
         return 0;
-    std::string text = x.sign < 0 ? "-" : "";
+    std::string text;
+    if (x.sign < 0)
+        text.push_back('-');
     for (auto it = x.digits.rbegin(); it != x.digits.rend(); ++it)
         text.push_back(static_cast<char>('0' + *it));
-    text += "e" + std::to_string(x.exponent);
+    text.push_back('e');
+    text += std::to_string(x.exponent);
     double value = 0;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
     if (parsed.ec == std::errc::result_out_of_range) {
@@ -205,7 +216,7 @@ std::string rounded(Num n) {
 } // namespace
 
 SheetModel::SheetModel() : texts_(fieldNames.size()), rows_(9, -1) {
-    texts_[indexOf("Element2")] = " ";
+    texts_[indexOf("Element2")].assign(1, ' ');
 }
 
 const std::string& SheetModel::text(std::string_view name) const {
@@ -288,17 +299,16 @@ void SheetModel::choose(std::string_view picker, int row) {
     select(name, row);
     if (!name.starts_with("Element"))
         return;
-    const char k = name.back();
-    select(std::string("Combo") + k, listIndex(name));
-    select(std::string("Combo") + static_cast<char>(k + 3), listIndex(name));
+    const int k = name.back() - '0';
+    select(numbered("Combo", k), listIndex(name));
+    select(numbered("Combo", k + 3), listIndex(name));
 }
 
 void SheetModel::elementPass(int k) {
-    const std::string n = std::to_string(k);
-    const auto at = [&](const char* prefix) { return prefix + n; };
+    const auto at = [&](const char* stem) { return numbered(stem, k); };
     const auto val = [&](const std::string& name) { return Num{value(name)}; };
-    const std::string observed = "w" + std::to_string(k + 3);
-    const std::string atomicWeight = "Combo" + n, density = "Combo" + std::to_string(k + 3);
+    const std::string observed = numbered("w", k + 3);
+    const std::string atomicWeight = numbered("Combo", k), density = numbered("Combo", k + 3);
 
     write(at("f"), numberText((val(at("p")) / Num{100}).v));
     write(at("e"), numberText((val(atomicWeight) / (val(at("v")) * Num{96500})).v));
@@ -314,8 +324,7 @@ void SheetModel::elementPass(int k) {
 
 // Columns 2 and 3: the first gap decides the reset; a complete column runs its pass.
 void SheetModel::laterColumn(int k) {
-    const std::string n = std::to_string(k);
-    const std::string element = "Element" + n, p = "p" + n, v = "v" + n;
+    const std::string element = numbered("Element", k), p = numbered("p", k), v = numbered("v", k);
     const auto missing = [&](const std::string& f) { return text(f).empty() || value(f) == 0; };
     std::vector<std::string> writes;
     if (k == 2) {
@@ -371,7 +380,7 @@ void SheetModel::calculate() {
         // Stage D: the totals, as the fields now read.
         const auto val = [&](const std::string& name) { return Num{value(name)}; };
         const auto sum = [&](const char* prefix, int first) {
-            const auto f = [&](int k) { return prefix + std::to_string(first + k); };
+            const auto f = [&](int k) { return numbered(prefix, first + k); };
             return (val(f(0)) + val(f(1))) + val(f(2));
         };
         write("c", rounded(sum("c", 1)));

@@ -20,6 +20,9 @@ struct ElementRow {
 // malformed line.
 const std::vector<ElementRow>& elementRows();
 
+// A field of an element column by its name's stem: numbered("Combo", 4) is "Combo4".
+std::string numbered(std::string_view stem, int k);
+
 // Every field, in the order of the field catalogue: the nine pickers first.
 extern const std::vector<std::string> fieldNames;
 bool isPickerName(std::string_view name);

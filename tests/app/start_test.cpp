@@ -196,7 +196,9 @@ std::pair<int, int> faceOf(const char* name) {
 }
 
 // A style may lighten a face towards white in a gradient; the hue stays.
-bool isGreen(Pixel p) { return p.green > 200 && p.red < 140 && p.blue < 140; }
+bool isGreen(Pixel p) {
+    return p.green > 200 && p.red < 140 && p.blue < 140;
+}
 bool isOrange(Pixel p) {
     return p.red > 200 && p.green > 90 && p.green < 190 && p.blue < 140;
 }

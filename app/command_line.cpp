@@ -1,12 +1,12 @@
 #include "app/command_line.h"
 
-#include "form/settings.h"
-
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include <cstdio>
 #include <string_view>
+
+#include "form/settings.h"
 
 namespace ionvale {
 namespace {
@@ -19,13 +19,27 @@ struct ToolkitOption {
 // The options that QApplication takes out of the command line itself: they are accepted here
 // and left for it. Each may be given with one dash or two.
 constexpr ToolkitOption toolkitOptions[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},     {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true}, {"session", true},          {"display", true},
-    {"geometry", true},   {"title", true},              {"icon", true},
-    {"name", true},       {"style", true},              {"stylesheet", true},
-    {"qmljsdebugger", true}, {"reverse", false},        {"widgetcount", false},
-    {"nograb", false},    {"dograb", false},            {"sync", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
     {"testability", false},
 };
 
@@ -44,11 +58,12 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
     // Qt's own options come with one dash (-platform offscreen), so words after one dash are
     // names, not bundles of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Electroplating and electrodeposition calculator: opens its window, in which a deposit\n"
-        "of up to three elements is described and calculated.\n"
-        "Bugs are reported at %1")
-                                         .arg(fromView(settings::bugTracker)));
+    parser.setApplicationDescription(
+        QStringLiteral("Electroplating and electrodeposition calculator: opens its window, in "
+                       "which a deposit\n"
+                       "of up to three elements is described and calculated.\n"
+                       "Bugs are reported at %1")
+            .arg(fromView(settings::bugTracker)));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -4,8 +4,8 @@
 // are left for QApplication.
 #pragma once
 
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 namespace ionvale {
 

@@ -9,7 +9,8 @@
 namespace ionvale {
 
 bool isMetricCompatible(const QString& resolvedFamily) {
-    return resolvedFamily.compare(QString::fromLatin1(look::fontFamily), Qt::CaseInsensitive) == 0 ||
+    return resolvedFamily.compare(QString::fromLatin1(look::fontFamily), Qt::CaseInsensitive) ==
+               0 ||
            resolvedFamily.compare(QString::fromLatin1(look::standInFontFamily),
                                   Qt::CaseInsensitive) == 0;
 }

@@ -68,8 +68,7 @@ void CommandLineTest::refusedLinesExitWithStatus2_data() {
         << QStringList{u"ionvale"_s, u"--version"_s, u"--bogus"_s} << u"bogus"_s;
     QTest::newRow("toolkit option without its value")
         << QStringList{u"ionvale"_s, u"-platform"_s} << u"platform"_s;
-    QTest::newRow("an argument") << QStringList{u"ionvale"_s, u"deposit.txt"_s}
-                                 << u"deposit.txt"_s;
+    QTest::newRow("an argument") << QStringList{u"ionvale"_s, u"deposit.txt"_s} << u"deposit.txt"_s;
 }
 
 void CommandLineTest::refusedLinesExitWithStatus2() {
@@ -87,8 +86,7 @@ void CommandLineTest::refusedLinesExitWithStatus2() {
 void CommandLineTest::toolkitOptionsOpenTheWindow_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("nothing") << QStringList{u"ionvale"_s};
-    QTest::newRow("-platform NAME")
-        << QStringList{u"ionvale"_s, u"-platform"_s, u"offscreen"_s};
+    QTest::newRow("-platform NAME") << QStringList{u"ionvale"_s, u"-platform"_s, u"offscreen"_s};
     QTest::newRow("--platform=NAME") << QStringList{u"ionvale"_s, u"--platform=xcb"_s};
     QTest::newRow("-style NAME and -reverse")
         << QStringList{u"ionvale"_s, u"-style"_s, u"fusion"_s, u"-reverse"_s};

@@ -7,6 +7,7 @@
 #include "window/look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTest>
 
 namespace ionvale::test {
@@ -123,6 +124,10 @@ void CommandLineTest::onlyTimesMetricsAreCompatible() {
 
 // The test machine has Liberation (scripts/setup run installs it): the window's font finds it.
 void CommandLineTest::theInstalledStandInGivesNoWarning() {
+    // Qt's offscreen platform on Windows reads no font files, so no family resolves there.
+    if (QFontDatabase::families().isEmpty()) {
+        QSKIP("this platform plug-in has no font database");
+    }
     QCOMPARE(fontWarning(look::fontOf(look::windowFont)), QString());
     QCOMPARE(fontWarning(look::fontOf(look::buttonFont)), QString());
 }

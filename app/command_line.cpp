@@ -59,9 +59,8 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
     // names, not bundles of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Electroplating and electrodeposition calculator: opens its window, in "
-                       "which a deposit\n"
-                       "of up to three elements is described and calculated.\n"
+        QStringLiteral("Electroplating and electrodeposition calculator. Opens its window, in\n"
+                       "which a deposit of up to three elements is described and calculated.\n"
                        "Bugs are reported at %1")
             .arg(fromView(settings::bugTracker)));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

@@ -10,7 +10,9 @@
 #include <array>
 #include <string_view>
 
+class QAction;
 class QLineEdit;
+class QMenu;
 class QStringListModel;
 
 namespace ionvale {
@@ -36,6 +38,17 @@ public:
     void giveFocusTo(std::string_view name);
 
     const FieldSheet& sheet() const { return sheet_; }
+    // For what replays a run through the sheet as a person would; the window shows every change.
+    FieldSheet& sheet() { return sheet_; }
+
+    // The form's menu, made the first time it is shown or asked for.
+    QMenu* formMenu();
+    // The action of the form menu's item of that object name, or nullptr.
+    QAction* formAction(std::string_view objectName) const;
+
+protected:
+    // A right click on the form where no control has a menu of its own.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildControls();
@@ -44,6 +57,8 @@ private:
     void showField(Field field);
     void showMessage(const std::string& text, const std::string& title);
     void openWebPage();
+    void makeFormActions();
+    void popUpFormMenu(const QPoint& globalPosition, bool fromKeyboard);
 
     FieldSheet sheet_;
     QStringListModel* elementNames_;
@@ -51,6 +66,8 @@ private:
     // The control that shows each field, by field; nullptr for the hidden ones.
     std::array<QLineEdit*, fieldCount> textFields_{};
     std::array<ElementPicker*, fieldCount> pickers_{};
+    QList<QAction*> formActions_; // in the menu's order
+    QMenu* formMenu_ = nullptr;
 };
 
 } // namespace ionvale

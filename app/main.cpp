@@ -1,14 +1,21 @@
 // Ionvale: one window over one worksheet. Closing the window ends the program; nothing is kept.
+#include "app/command_line.h"
+#include "window/font_check.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // --help, --version and a refused command line answer without a window, or a display.
+    if (int status = 0; ionvale::answeredWithoutWindow(argc, argv, &status)) {
+        return status;
+    }
     QApplication application(argc, argv);
     // The desktop matches the window to its entry, icon and metainfo by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ionvale"));
 
     ionvale::MainWindow window;
+    ionvale::warnAboutFont(window.font()); // once, in the font the window has just laid out
     window.showCentred();
     return QApplication::exec();
 }

@@ -1,0 +1,29 @@
+// The program's command line, read before any window or display is touched: --help and --version
+// answer on standard output and end the program, an unknown option or an argument is refused
+// on standard error with exit status 2, and the toolkit's own options (-platform, -style, ...)
+// are left for QApplication.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ionvale {
+
+struct CommandLineOutcome {
+    bool opensWindow = true; // false: print the texts below and end with exitStatus
+    int exitStatus = 0;
+    QString standardOutput;
+    QString standardError;
+};
+
+// The exit status of a refused command line, as for a misused shell command.
+inline constexpr int usageExitStatus = 2;
+
+// arguments[0] is the program, as in argv.
+CommandLineOutcome readCommandLine(const QStringList& arguments);
+
+// Reads argv; where the window is not to open, prints the outcome's texts and returns true, with
+// the exit status in *exitStatus.
+bool answeredWithoutWindow(int argc, char* argv[], int* exitStatus);
+
+} // namespace ionvale

@@ -1,0 +1,138 @@
+// The command line as a Qt program's: --help and --version answer on standard output and open no
+// window; an unknown option, a missing value or an argument is refused with exit status 2 on
+// standard error; the toolkit's own options are left for QApplication. And the font check that
+// start-up makes: only a font with the metrics of "Times New Roman" passes.
+#include "app/command_line.h"
+#include "window/font_check.h"
+#include "window/look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QTest>
+
+namespace ionvale::test {
+
+using namespace Qt::StringLiterals;
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpAndVersionAnswerWithoutWindow_data();
+    void helpAndVersionAnswerWithoutWindow();
+    void refusedLinesExitWithStatus2_data();
+    void refusedLinesExitWithStatus2();
+    void toolkitOptionsOpenTheWindow_data();
+    void toolkitOptionsOpenTheWindow();
+    void onlyTimesMetricsAreCompatible_data();
+    void onlyTimesMetricsAreCompatible();
+    void theInstalledStandInGivesNoWarning();
+};
+
+void CommandLineTest::helpAndVersionAnswerWithoutWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("help"); // else the version
+    QTest::newRow("--help") << QStringList{u"ionvale"_s, u"--help"_s} << true;
+    QTest::newRow("-h") << QStringList{u"ionvale"_s, u"-h"_s} << true;
+    QTest::newRow("help after a toolkit option")
+        << QStringList{u"ionvale"_s, u"-platform"_s, u"offscreen"_s, u"--help"_s} << true;
+    QTest::newRow("--version") << QStringList{u"ionvale"_s, u"--version"_s} << false;
+    QTest::newRow("-v") << QStringList{u"ionvale"_s, u"-v"_s} << false;
+}
+
+void CommandLineTest::helpAndVersionAnswerWithoutWindow() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, help);
+    const CommandLineOutcome outcome = readCommandLine(arguments);
+    QVERIFY(!outcome.opensWindow);
+    QCOMPARE(outcome.exitStatus, 0);
+    QCOMPARE(outcome.standardError, QString());
+    if (help) {
+        QVERIFY(outcome.standardOutput.startsWith(u"Usage: ionvale [options]\n"_s));
+        for (const QString& listed : {u"-h, --help"_s, u"-v, --version"_s}) {
+            QVERIFY2(outcome.standardOutput.contains(listed), qPrintable(listed));
+        }
+        // The toolkit's options are accepted but not the program's to explain.
+        QVERIFY(!outcome.standardOutput.contains(u"platform"_s));
+    } else {
+        QCOMPARE(outcome.standardOutput, u"Ionvale " IONVALE_EXPECTED_VERSION "\n"_s);
+    }
+}
+
+void CommandLineTest::refusedLinesExitWithStatus2_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named"); // the part of the line the message names
+    QTest::newRow("unknown long option") << QStringList{u"ionvale"_s, u"--bogus"_s} << u"bogus"_s;
+    QTest::newRow("unknown short option") << QStringList{u"ionvale"_s, u"-x"_s} << u"'x'"_s;
+    QTest::newRow("letters bundled") << QStringList{u"ionvale"_s, u"-hv"_s} << u"hv"_s;
+    QTest::newRow("unknown after --version")
+        << QStringList{u"ionvale"_s, u"--version"_s, u"--bogus"_s} << u"bogus"_s;
+    QTest::newRow("toolkit option without its value")
+        << QStringList{u"ionvale"_s, u"-platform"_s} << u"platform"_s;
+    QTest::newRow("an argument") << QStringList{u"ionvale"_s, u"deposit.txt"_s} << u"deposit.txt"_s;
+}
+
+void CommandLineTest::refusedLinesExitWithStatus2() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    const CommandLineOutcome outcome = readCommandLine(arguments);
+    QVERIFY(!outcome.opensWindow);
+    QCOMPARE(outcome.exitStatus, 2);
+    QCOMPARE(outcome.standardOutput, QString());
+    QVERIFY2(outcome.standardError.startsWith(u"ionvale: "_s), qPrintable(outcome.standardError));
+    QVERIFY2(outcome.standardError.contains(named), qPrintable(outcome.standardError));
+    QVERIFY(outcome.standardError.contains(u"--help"_s));
+}
+
+void CommandLineTest::toolkitOptionsOpenTheWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList{u"ionvale"_s};
+    QTest::newRow("-platform NAME") << QStringList{u"ionvale"_s, u"-platform"_s, u"offscreen"_s};
+    QTest::newRow("--platform=NAME") << QStringList{u"ionvale"_s, u"--platform=xcb"_s};
+    QTest::newRow("-style NAME and -reverse")
+        << QStringList{u"ionvale"_s, u"-style"_s, u"fusion"_s, u"-reverse"_s};
+    QTest::newRow("-display and -geometry")
+        << QStringList{u"ionvale"_s, u"-display"_s, u":1"_s, u"-geometry"_s, u"825x577"_s};
+}
+
+void CommandLineTest::toolkitOptionsOpenTheWindow() {
+    QFETCH(QStringList, arguments);
+    const CommandLineOutcome outcome = readCommandLine(arguments);
+    QVERIFY2(outcome.opensWindow, qPrintable(outcome.standardError));
+    QCOMPARE(outcome.standardOutput, QString());
+    QCOMPARE(outcome.standardError, QString());
+}
+
+void CommandLineTest::onlyTimesMetricsAreCompatible_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("compatible");
+    QTest::newRow("the Microsoft font") << u"Times New Roman"_s << true;
+    QTest::newRow("its stand-in") << u"Liberation Serif"_s << true;
+    QTest::newRow("in other case") << u"liberation serif"_s << true;
+    QTest::newRow("DejaVu Serif") << u"DejaVu Serif"_s << false;
+    QTest::newRow("Liberation Sans") << u"Liberation Sans"_s << false;
+    QTest::newRow("Times") << u"Times"_s << false;
+    QTest::newRow("after it in the alphabet") << u"URW Bookman"_s << false;
+    QTest::newRow("no family") << QString() << false;
+}
+
+void CommandLineTest::onlyTimesMetricsAreCompatible() {
+    QFETCH(QString, family);
+    QFETCH(bool, compatible);
+    QCOMPARE(isMetricCompatible(family), compatible);
+}
+
+// The test machine has Liberation (scripts/setup run installs it): the window's font finds it.
+void CommandLineTest::theInstalledStandInGivesNoWarning() {
+    // Qt's offscreen platform on Windows reads no font files, so no family resolves there.
+    if (QFontDatabase::families().isEmpty()) {
+        QSKIP("this platform plug-in has no font database");
+    }
+    QCOMPARE(fontWarning(look::fontOf(look::windowFont)), QString());
+    QCOMPARE(fontWarning(look::fontOf(look::buttonFont)), QString());
+}
+
+} // namespace ionvale::test
+
+QTEST_MAIN(ionvale::test::CommandLineTest)
+#include "command_line_test.moc"

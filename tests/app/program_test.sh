@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The installed program as a shell meets it: --version and --help answer on standard output with
+# exit status 0, an unknown option is refused on standard error with exit status 2, and none of
+# them opens a window; then, where only DejaVu is installed, start-up warns once that the
+# window's font is missing, naming the package that brings it.
+#
+#   tests/app/program_test.sh PROGRAM VERSION
+set -uo pipefail
+program=$1
+version=$2
+
+work=$(mktemp -d)
+started=
+cleanup() {
+    [ -n "$started" ] && kill -KILL "$started" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+check() { # check WHAT ACTUAL EXPECTED
+    if [ "$2" = "$3" ]; then
+        echo "ok    $1"
+    else
+        echo "FAIL  $1: \"$2\", expected \"$3\""
+        failures=$((failures + 1))
+    fi
+}
+
+# No display: a program that tried to open its window here would fail to connect and end with
+# another status and Qt's complaint on standard error.
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" "$@" \
+        >"$work/out" 2>"$work/err"
+    echo $?
+}
+
+check "--version: status" "$(run --version)" 0
+check "--version: output" "$(cat "$work/out")" "Ionvale $version"
+check "--version: errors" "$(cat "$work/err")" ""
+
+check "--help: status" "$(run --help)" 0
+check "--help: the usage line" "$(head -n 1 "$work/out")" "Usage: ionvale [options]"
+check "--help: lists --version" "$(grep -c -- '-v, --version' "$work/out")" 1
+check "--help: errors" "$(cat "$work/err")" ""
+
+check "--bogus: status" "$(run --bogus)" 2
+check "--bogus: output" "$(cat "$work/out")" ""
+check "--bogus: the message" "$(head -n 1 "$work/err")" "ionvale: Unknown option 'bogus'."
+
+# A font configuration of its own that knows DejaVu alone.
+mkdir "$work/fonts"
+mapfile -t dejavu < <(fc-list -f '%{file}\n' | grep -E '/DejaVu(Sans|Serif)[^/]*\.ttf$')
+check "DejaVu is installed (fonts-dejavu-core)" "$([ ${#dejavu[@]} -gt 0 ] && echo yes)" yes
+ln -s "${dejavu[@]}" "$work/fonts/"
+cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$work/fonts</dir>
+  <cachedir>$work/font-cache</cachedir>
+</fontconfig>
+CONF
+mkdir -m 0700 "$work/runtime"
+FONTCONFIG_FILE="$work/fonts.conf" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
+    "$program" >"$work/out" 2>"$work/err" &
+started=$!
+# The warning comes before the window shows; a second one would come right after it.
+for _ in $(seq 600); do
+    grep -q fonts-liberation "$work/err" && break
+    kill -0 "$started" 2>/dev/null || break
+    sleep 0.1
+done
+sleep 1
+still_up=$(kill -0 "$started" 2>/dev/null && echo yes)
+kill -KILL "$started" 2>/dev/null
+wait "$started" 2>/dev/null
+started=
+check "only DejaVu: the program starts all the same" "$still_up" yes
+check "only DejaVu: one warning naming fonts-liberation" "$(grep -c fonts-liberation "$work/err")" 1
+check "only DejaVu: the warning names the font it got" "$(grep -c 'set in DejaVu' "$work/err")" 1
+[ "$failures" -eq 0 ] || cat "$work/err"
+
+exit $((failures > 0))

@@ -174,7 +174,7 @@ void showAbout(MainWindow& window) {
         about->setAccessibleName(QStringLiteral("About Ionvale"));
         auto* layout = new QVBoxLayout(about);
         const QString web = qtText(settings::webPage);
-        const QString bugs = qtText(settings::bugAddress);
+        const QString bugs = qtText(settings::bugTracker);
         const auto link = [](const QString& address) {
             const QString shown = address.toHtmlEscaped();
             return QStringLiteral("<a href=\"%1\">%1</a>").arg(shown);

@@ -328,7 +328,7 @@ void RecordsTest::aboutNamesTheVersionAndClosesWithEscape() {
     const QString text = about->findChild<QLabel*>(u"aboutText"_s)->text();
     for (const QString& part :
          {qtText(settings::version), u"GNU General Public License"_s,
-          QString::fromLatin1(qVersion()), qtText(settings::webPage), qtText(settings::bugAddress)})
+          QString::fromLatin1(qVersion()), qtText(settings::webPage), qtText(settings::bugTracker)})
         QVERIFY2(text.contains(part), qPrintable(part));
     QVERIFY(!about->accessibleName().isEmpty());
     QApplication::setActiveWindow(about);

@@ -8,9 +8,11 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 class QLineEdit;
+class QScrollArea;
 class QStringListModel;
 
 namespace ionvale {
@@ -27,7 +29,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Shows the window centred on its screen.
+    // Shows the window centred on its screen; where the screen's free area is too small for it,
+    // in a scroll area inside a window that fits.
     void showCentred();
 
     // The control of that name from the tables, or nullptr.
@@ -44,6 +47,7 @@ private:
     void showField(Field field);
     void showMessage(const std::string& text, const std::string& title);
     void openWebPage();
+    QScrollArea* scrollingFrame();
 
     FieldSheet sheet_;
     QStringListModel* elementNames_;
@@ -51,6 +55,8 @@ private:
     // The control that shows each field, by field; nullptr for the hidden ones.
     std::array<QLineEdit*, fieldCount> textFields_{};
     std::array<ElementPicker*, fieldCount> pickers_{};
+    // The window that holds this one where it does not fit on its screen, else nullptr.
+    std::unique_ptr<QScrollArea> scrollingFrame_;
 };
 
 } // namespace ionvale

@@ -122,7 +122,8 @@ void MainWindow::showCentred() {
     const QSize client = fittedClientSize(size(), frame, available,
                                           style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     QWidget* shown = client == size() ? static_cast<QWidget*>(this) : scrollingFrame();
-    shown->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, available));
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, available);
+    shown->setGeometry(keptInside(centred, frame, available));
     shown->show();
 }
 

@@ -17,4 +17,25 @@ QSize fittedClientSize(QSize form, QMargins frame, QRect available, int scrollBa
             std::min(free.height(), form.height() + (scrollsAcross ? scrollBar : 0))};
 }
 
+namespace {
+
+// How far to move [low, high] to lie in [from, to], the low end first where it cannot.
+int shiftInto(int low, int high, int from, int to) {
+    int shift = 0;
+    if (high > to)
+        shift = to - high;
+    if (low + shift < from)
+        shift = from - low;
+    return shift;
+}
+
+} // namespace
+
+QRect keptInside(QRect client, QMargins frame, QRect available) {
+    const QRect framed = client.marginsAdded(frame);
+    return client.translated(
+        shiftInto(framed.left(), framed.right(), available.left(), available.right()),
+        shiftInto(framed.top(), framed.bottom(), available.top(), available.bottom()));
+}
+
 } // namespace ionvale

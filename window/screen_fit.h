@@ -15,4 +15,8 @@ namespace ionvale {
 // `scrollBar` thick) that it needs, as far as the free area holds it.
 QSize fittedClientSize(QSize form, QMargins frame, QRect available, int scrollBar);
 
+// The client rectangle `client` moved as little as keeps its frame in the free area: the title
+// bar of a window centred by its client may otherwise lie above the screen's top.
+QRect keptInside(QRect client, QMargins frame, QRect available);
+
 } // namespace ionvale

@@ -29,6 +29,8 @@ private slots:
 
     void fittedClientSizes_data();
     void fittedClientSizes();
+    void framesKeptInside_data();
+    void framesKeptInside();
     void tooSmallAScreenScrollsTheForm();
     void aScreenThatHoldsTheWindowShowsItAsItIs();
 
@@ -86,6 +88,28 @@ void FitTest::fittedClientSizes() {
     const QRect logical(0, 0, int(screen.width() / scale), int(screen.height() / scale));
     const QRect available = logical.adjusted(0, 0, 0, -48);
     QCOMPARE(fittedClientSize(QSize(825, 577), QMargins(8, 31, 8, 8), available, 17), client);
+}
+
+void FitTest::framesKeptInside_data() {
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QRect>("kept");
+    // On a free area of 1097 x 599 at (0, 0), with a frame of 3 at the sides and below and 22
+    // above.
+    QTest::newRow("inside stays") << QRect(136, 30, 825, 560) << QRect(136, 30, 825, 560);
+    QTest::newRow("a title bar above the top comes down")
+        << QRect(136, 11, 825, 577) << QRect(136, 22, 825, 577);
+    QTest::newRow("a border below the bottom goes up")
+        << QRect(136, 40, 825, 560) << QRect(136, 36, 825, 560);
+    QTest::newRow("left and right") << QRect(-5, 22, 825, 560) << QRect(3, 22, 825, 560);
+    QTest::newRow("right edge") << QRect(300, 22, 825, 560) << QRect(269, 22, 825, 560);
+    QTest::newRow("too tall keeps the title bar on the screen")
+        << QRect(136, -40, 825, 700) << QRect(136, 22, 825, 700);
+}
+
+void FitTest::framesKeptInside() {
+    QFETCH(QRect, client);
+    QFETCH(QRect, kept);
+    QCOMPARE(keptInside(client, QMargins(3, 22, 3, 3), QRect(0, 0, 1097, 599)), kept);
 }
 
 void FitTest::tooSmallAScreenScrollsTheForm() {

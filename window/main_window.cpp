@@ -4,12 +4,12 @@
 #include "window/element_picker.h"
 #include "window/link_label.h"
 #include "window/look.h"
+#include "window/program_icon.h"
 #include "window/qt_text.h"
 #include "window/screen_fit.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,10 +75,7 @@ MainWindow::MainWindow(QWidget* parent)
       elementNames_(new QStringListModel(elementNames(sheet_), this)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(qtText(programTitle));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/ionvale/icon-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/ionvale/icon-32.png"), QSize(32, 32));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
     setFixedSize(clientSize.width, clientSize.height);
 
     // The font and background first, so that every control inherits them as it is made.

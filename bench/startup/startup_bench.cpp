@@ -1,21 +1,30 @@
 // The start-up benchmark: how long the real window takes from process start to its first painted
-// frame, and how much memory it holds at its peak, against the floor of a bare Qt Widgets window
-// started and ended the same way. Both programs run in turns, in one run of this driver, so that
-// a busy machine slows both alike; the figures are medians over the runs. It measures under the
-// offscreen platform and, where Xvfb is installed, under a private Xvfb server.
+// frame and to its exit, and how much memory it holds at its peak, against two floors started and
+// ended the same way: a bare Qt Widgets window, and one that also draws a line of text in the
+// window's font. The three programs run in turns in one run of this driver, the order reversed
+// from one round to the next, so that a busy machine or a drift slows all alike; each figure is
+// the median, with the least and the greatest, of the rounds' ratios.
 //
-// usage: ionvale_startup_bench [--runs N] WINDOW_PROGRAM FLOOR_PROGRAM
-// The last two lines read "startup/floor time = R" and "startup/floor rss = R": the larger of
-// the platforms' ratios.
+// It measures under the offscreen platform and, where Xvfb is installed, under a private Xvfb
+// server that is not reset between its clients (a reset would make each next client wait for it).
+// With --runner, each program is started through that command: `--runner cmake/wine-run` runs
+// the Windows edition's programs under wine.
+//
+// usage: ionvale_startup_bench [--runs N] [--platforms offscreen,xvfb] [--runner COMMAND]
+//                              WINDOW_PROGRAM BARE_FLOOR_PROGRAM TEXT_FLOOR_PROGRAM
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -30,14 +39,18 @@ extern char** environ;
 
 namespace {
 
-struct Sample {
-    double milliseconds;
-    long peakKibibytes;
-};
+using Clock = std::chrono::steady_clock;
 
-struct Figures {
-    double milliseconds;
-    double peakKibibytes;
+double millisecondsSince(Clock::time_point start, Clock::time_point end) {
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// One start of one program.
+struct Sample {
+    double firstPaint; // ms from the start to the "painted" line
+    double exit;       // ms from the start to the end of the process
+    double paintPeak;  // KiB, the peak resident set when the frame was painted
+    double exitPeak;   // KiB, the peak resident set over the whole run
 };
 
 // The environment of this process with some variables replaced.
@@ -48,9 +61,12 @@ public:
             entries_.emplace_back(*entry);
     }
     void set(const std::string& name, const std::string& value) {
+        unset(name);
+        entries_.push_back(name + "=" + value);
+    }
+    void unset(const std::string& name) {
         const std::string prefix = name + "=";
         std::erase_if(entries_, [&](const std::string& e) { return e.starts_with(prefix); });
-        entries_.push_back(prefix + value);
     }
     std::vector<char*> pointers() {
         std::vector<char*> result;
@@ -64,56 +80,191 @@ private:
     std::vector<std::string> entries_;
 };
 
-Sample runOnce(const std::string& program, Environment& environment) {
-    std::string name = program;
-    char* argv[] = {name.data(), nullptr};
-    std::vector<char*> envp = environment.pointers();
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()))
-        throw std::runtime_error("cannot start " + program + ": " + std::strerror(error));
-    int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0)
-        if (errno != EINTR)
-            throw std::runtime_error("wait4: " + std::string(std::strerror(errno)));
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(program + " did not end normally");
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+// The peak resident set of a running process, from the kernel's VmHWM; NaN where it cannot be
+// read, as once the process has ended before the driver looked.
+double peakKibibytesOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            return std::atof(line.c_str() + 6);
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+class Runner {
+public:
+    explicit Runner(std::vector<std::string> prefix) : prefix_(std::move(prefix)) {}
 
-struct Comparison {
-    Figures window, floor;
+    Sample run(const std::string& program, Environment& environment) const {
+        std::vector<std::string> arguments = prefix_;
+        arguments.push_back(program);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::vector<char*> envp = environment.pointers();
+
+        int pipeEnds[2];
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe: " + std::string(std::strerror(errno)));
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const Clock::time_point start = Clock::now();
+        pid_t pid = 0;
+        const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        if (error) {
+            close(pipeEnds[0]);
+            throw std::runtime_error("cannot start " + arguments.front() + ": " +
+                                     std::strerror(error));
+        }
+
+        Sample sample{};
+        const bool painted = awaitPaint(pipeEnds[0]);
+        if (painted) {
+            sample.firstPaint = millisecondsSince(start, Clock::now());
+            sample.paintPeak = peakKibibytesOf(pid);
+        }
+        close(pipeEnds[0]);
+        int status = 0;
+        rusage usage{};
+        while (wait4(pid, &status, 0, &usage) < 0)
+            if (errno != EINTR)
+                throw std::runtime_error("wait4: " + std::string(std::strerror(errno)));
+        sample.exit = millisecondsSince(start, Clock::now());
+        sample.exitPeak = static_cast<double>(usage.ru_maxrss);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error(program + " did not end normally");
+        if (!painted)
+            throw std::runtime_error(program + " ended without painting");
+        return sample;
+    }
+
+private:
+    // Reads the program's output until its "painted" line; false if it ends first.
+    static bool awaitPaint(int fd) {
+        std::string output;
+        pollfd waiting{fd, POLLIN, 0};
+        while (poll(&waiting, 1, 30'000) > 0) {
+            char buffer[256];
+            const ssize_t count = read(fd, buffer, sizeof buffer);
+            if (count <= 0)
+                return false;
+            output.append(buffer, static_cast<std::size_t>(count));
+            if (output.find("painted\n") != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> prefix_;
 };
 
-Comparison measure(const std::string& window, const std::string& floor, int runs,
-                   Environment& environment) {
+struct Spread {
+    double least, median, greatest;
+};
+
+// Over the values that were measured (not NaN); all NaN if none was.
+Spread spreadOf(std::vector<double> values) {
+    std::erase_if(values, [](double value) { return std::isnan(value); });
+    if (values.empty()) {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        return {none, none, none};
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    const double median =
+        values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return {values.front(), median, values.back()};
+}
+
+enum Program { window, bareFloor, textFloor };
+constexpr std::array programNames = {"window", "bare floor", "text floor"};
+
+using Round = std::array<Sample, 3>;
+
+std::vector<Round> measure(const Runner& runner, const std::array<std::string, 3>& programs,
+                           int runs, Environment& environment) {
     constexpr int warmUps = 3; // the first runs fill the page cache and fontconfig's cache
-    for (int run = 0; run < warmUps; ++run) {
-        runOnce(window, environment);
-        runOnce(floor, environment);
-    }
-    std::vector<double> windowTimes, windowPeaks, floorTimes, floorPeaks;
+    for (int run = 0; run < warmUps; ++run)
+        for (const std::string& program : programs)
+            runner.run(program, environment);
+    std::vector<Round> rounds;
     for (int run = 0; run < runs; ++run) {
-        // Alternating which goes first keeps a drift of the machine from favouring either.
-        const bool windowFirst = run % 2 == 0;
-        const Sample first = runOnce(windowFirst ? window : floor, environment);
-        const Sample second = runOnce(windowFirst ? floor : window, environment);
-        const Sample& w = windowFirst ? first : second;
-        const Sample& f = windowFirst ? second : first;
-        windowTimes.push_back(w.milliseconds);
-        windowPeaks.push_back(static_cast<double>(w.peakKibibytes));
-        floorTimes.push_back(f.milliseconds);
-        floorPeaks.push_back(static_cast<double>(f.peakKibibytes));
+        // The window goes first in one round and last in the next.
+        const std::array<Program, 3> order = run % 2 == 0
+                                                 ? std::array{window, bareFloor, textFloor}
+                                                 : std::array{textFloor, bareFloor, window};
+        Round round{};
+        for (Program program : order)
+            round[program] = runner.run(programs[program], environment);
+        rounds.push_back(round);
     }
-    return {{median(windowTimes), median(windowPeaks)}, {median(floorTimes), median(floorPeaks)}};
+    return rounds;
+}
+
+struct Measure {
+    const char* name;
+    double Sample::*value;
+    const char* unit;
+};
+
+constexpr std::array measures = {
+    Measure{"first paint", &Sample::firstPaint, "ms"},
+    Measure{"exit", &Sample::exit, "ms"},
+    Measure{"peak RSS at first paint", &Sample::paintPeak, "KiB"},
+    Measure{"peak RSS at exit", &Sample::exitPeak, "KiB"},
+};
+
+void printSpread(const char* label, Spread spread, const char* format) {
+    std::printf("  %-44s", label);
+    std::printf(format, spread.least);
+    std::printf(" / ");
+    std::printf(format, spread.median);
+    std::printf(" / ");
+    std::printf(format, spread.greatest);
+    std::printf("\n");
+}
+
+// Prints the figures of one platform: each program's own, then the window's ratios to each floor
+// as the median of the rounds' ratios. The lines "startup/<floor> <measure> <platform> = R" carry
+// the medians for scripts.
+void report(const char* platform, const std::vector<Round>& rounds) {
+    std::printf("startup %s: %zu rounds; least / median / greatest\n", platform, rounds.size());
+    for (const Measure& measure : measures) {
+        for (Program program : {window, bareFloor, textFloor}) {
+            std::vector<double> values;
+            for (const Round& round : rounds)
+                values.push_back(round[program].*measure.value);
+            const std::string label =
+                std::string(programNames[program]) + " " + measure.name + " (" + measure.unit + ")";
+            printSpread(label.c_str(), spreadOf(values), "%.1f");
+        }
+    }
+    for (Program floor : {textFloor, bareFloor}) {
+        for (const Measure& measure : measures) {
+            std::vector<double> ratios;
+            for (const Round& round : rounds)
+                ratios.push_back(round[window].*measure.value / round[floor].*measure.value);
+            const Spread spread = spreadOf(ratios);
+            const std::string label =
+                std::string("window/") + programNames[floor] + ", " + measure.name;
+            printSpread(label.c_str(), spread, "%.3f");
+        }
+    }
+    for (Program floor : {textFloor, bareFloor})
+        for (const Measure& measure : measures) {
+            std::vector<double> ratios;
+            for (const Round& round : rounds)
+                ratios.push_back(round[window].*measure.value / round[floor].*measure.value);
+            std::printf("startup/%s %s %s = %.3f\n",
+                        floor == textFloor ? "text-floor" : "bare-floor", measure.name, platform,
+                        spreadOf(ratios).median);
+        }
+    std::fflush(stdout);
 }
 
 std::optional<std::string> onPath(const std::string& name) {
@@ -131,7 +282,8 @@ std::optional<std::string> onPath(const std::string& name) {
     return std::nullopt;
 }
 
-// A private Xvfb server on a display it picks itself, stopped by its pid.
+// A private Xvfb server on a display it picks itself, stopped by its pid. -noreset: by default
+// the server resets when its last client leaves, and the next client to connect waits for that.
 class XvfbServer {
 public:
     explicit XvfbServer(const std::string& executable) {
@@ -139,8 +291,9 @@ public:
         if (pipe(pipeEnds) != 0)
             throw std::runtime_error("pipe: " + std::string(std::strerror(errno)));
         const std::string fd = std::to_string(pipeEnds[1]);
-        std::vector<std::string> arguments = {"Xvfb", "-displayfd",   fd,          "-screen",
-                                              "0",    "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<std::string> arguments = {"Xvfb",         "-displayfd", fd,
+                                              "-noreset",     "-screen",    "0",
+                                              "1280x1024x24", "-nolisten",  "tcp"};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
@@ -194,38 +347,50 @@ private:
     std::string display_;
 };
 
-struct Ratios {
-    double time, rss;
+struct Options {
+    int runs = 31;
+    bool offscreen = true, xvfb = true;
+    std::vector<std::string> runner;
+    std::vector<std::string> programs;
 };
 
-Ratios report(const char* platform, const Comparison& c, int runs) {
-    std::printf("startup %s: window %.1f ms %.0f KiB, floor %.1f ms %.0f KiB (medians of %d)\n",
-                platform, c.window.milliseconds, c.window.peakKibibytes, c.floor.milliseconds,
-                c.floor.peakKibibytes, runs);
-    const Ratios ratios{c.window.milliseconds / c.floor.milliseconds,
-                        c.window.peakKibibytes / c.floor.peakKibibytes};
-    std::printf("startup/floor time %s = %.3f\n", platform, ratios.time);
-    std::printf("startup/floor rss %s = %.3f\n", platform, ratios.rss);
-    std::fflush(stdout);
-    return ratios;
+std::optional<Options> parse(int argc, char* argv[]) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--runs" && i + 1 < argc) {
+            options.runs = std::max(1, std::atoi(argv[++i]));
+        } else if (argument == "--platforms" && i + 1 < argc) {
+            const std::string platforms = argv[++i];
+            options.offscreen = platforms.find("offscreen") != std::string::npos;
+            options.xvfb = platforms.find("xvfb") != std::string::npos;
+        } else if (argument == "--runner" && i + 1 < argc) {
+            options.runner.push_back(argv[++i]);
+        } else if (argument.starts_with("--")) {
+            return std::nullopt;
+        } else {
+            options.programs.push_back(argument);
+        }
+    }
+    if (options.programs.size() != 3 || !(options.offscreen || options.xvfb))
+        return std::nullopt;
+    return options;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    int runs = 30;
-    std::vector<std::string> programs;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--runs" && i + 1 < argc)
-            runs = std::max(1, std::atoi(argv[++i]));
-        else
-            programs.push_back(argument);
-    }
-    if (programs.size() != 2) {
-        std::fprintf(stderr, "usage: %s [--runs N] WINDOW_PROGRAM FLOOR_PROGRAM\n", argv[0]);
+    const std::optional<Options> options = parse(argc, argv);
+    if (!options) {
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] [--platforms offscreen,xvfb] [--runner COMMAND] "
+                     "WINDOW_PROGRAM BARE_FLOOR_PROGRAM TEXT_FLOOR_PROGRAM\n",
+                     argv[0]);
         return 2;
     }
+    const std::array<std::string, 3> programs = {options->programs[0], options->programs[1],
+                                                 options->programs[2]};
+    const Runner runner(options->runner);
 
     // Qt wants a private runtime directory; without one each run would warn about it.
     std::string runtimeDirectory;
@@ -242,23 +407,24 @@ int main(int argc, char* argv[]) {
             environment.set("XDG_RUNTIME_DIR", runtimeDirectory);
         // No session bus: libdbus would otherwise start one for the first run that outlives it.
         environment.set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        environment.set("QT_QPA_PLATFORM", "offscreen");
-        Ratios worst =
-            report("offscreen", measure(programs[0], programs[1], runs, environment), runs);
-
-        if (const std::optional<std::string> xvfb = onPath("Xvfb")) {
-            const XvfbServer server(*xvfb);
-            environment.set("QT_QPA_PLATFORM", "xcb");
-            environment.set("DISPLAY", server.display());
-            const Ratios x =
-                report("xvfb", measure(programs[0], programs[1], runs, environment), runs);
-            worst = {std::max(worst.time, x.time), std::max(worst.rss, x.rss)};
-        } else {
-            std::printf("startup xvfb: skipped, no Xvfb on PATH\n");
+        if (options->offscreen) {
+            environment.set("QT_QPA_PLATFORM", IONVALE_OFFSCREEN_PLATFORM);
+            report("offscreen", measure(runner, programs, options->runs, environment));
         }
-
-        std::printf("startup/floor time = %.3f\n", worst.time);
-        std::printf("startup/floor rss = %.3f\n", worst.rss);
+        if (options->xvfb) {
+            if (const std::optional<std::string> xvfb = onPath("Xvfb")) {
+                const XvfbServer server(*xvfb);
+                // Each platform's default plugin: xcb on Linux, the Windows plugin under wine.
+                if (options->runner.empty())
+                    environment.set("QT_QPA_PLATFORM", "xcb");
+                else
+                    environment.unset("QT_QPA_PLATFORM");
+                environment.set("DISPLAY", server.display());
+                report("xvfb", measure(runner, programs, options->runs, environment));
+            } else {
+                std::printf("startup xvfb: skipped, no Xvfb on PATH\n");
+            }
+        }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "startup benchmark: %s\n", failure.what());
         status = 1;

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -76,6 +77,7 @@ private slots:
     void buttonFacesShowTheirColour();
     void fontIsTimesNewRomanOrItsStandIn();
     void windowIsFixedCentredAndTitled();
+    void windowIconShowsTheRenderedIcons();
     void windowStartsWithTheSheetsStartState();
     void pickersShowWholeRowsOfTheElementTable();
     void customPointerShowsOverPickersAndScrollingLabels();
@@ -366,6 +368,22 @@ void LayoutTest::windowIsFixedCentredAndTitled() {
     const QSize frame = window->frameGeometry().size() - window->size();
     QVERIFY(std::abs(window->geometry().center().x() - screen.center().x()) <= frame.width() + 1);
     QVERIFY(std::abs(window->geometry().center().y() - screen.center().y()) <= frame.height() + 1);
+}
+
+// The icon is built from raw pixels; the PNG icons rendered from the same drawing, decoded by
+// Qt's own reader, are what it must show, pixel for pixel.
+void LayoutTest::windowIconShowsTheRenderedIcons() {
+    for (const int side : {16, 32}) {
+        const QImage expected = QImage(QStringLiteral(":/expected/icon-%1.png").arg(side))
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(expected.size(), QSize(side, side));
+        const QImage shown = window->windowIcon()
+                                 .pixmap(QSize(side, side))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), expected.size());
+        QVERIFY2(shown == expected, qPrintable(QStringLiteral("%1 pixels").arg(side)));
+    }
 }
 
 void LayoutTest::windowStartsWithTheSheetsStartState() {

@@ -1,4 +1,5 @@
-// The floor: a bare Qt Widgets window of the same size, started and ended the same way.
+// The bare floor: a Qt Widgets window of the same size that draws nothing, started and ended the
+// same way.
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>

@@ -1,0 +1,40 @@
+// The text floor: the bare window that also draws one line of text in the window's font at its
+// first paint. It pays what any window with text pays (the font database, a font's first
+// glyphs), and nothing more, so the real window's excess over it is the cost of its own controls.
+#include "window/look.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include "quit_on_first_paint.h"
+
+namespace {
+
+class TextWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Current Efficiency"));
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ionvale"));
+
+    TextWindow window;
+    window.setWindowTitle(QStringLiteral("Ionvale"));
+    window.setFont(ionvale::look::fontOf(ionvale::look::windowFont));
+    window.setFixedSize(825, 577);
+    ionvale::bench::QuitOnFirstPaint quit;
+    window.installEventFilter(&quit);
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                           window.screen()->availableGeometry()));
+    window.show();
+    return QApplication::exec();
+}

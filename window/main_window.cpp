@@ -2,15 +2,19 @@
 
 #include "window/control_builder.h"
 #include "window/element_picker.h"
+#include "window/form_menu.h"
 #include "window/link_label.h"
 #include "window/look.h"
 #include "window/program_icon.h"
 #include "window/qt_text.h"
 #include "window/screen_fit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -87,6 +91,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     buildControls();
     chainTabStops();
+    makeFormActions();
 
     sheet_.setChangeObserver([this](Field field) { showField(field); });
     sheet_.setMessageHook(
@@ -150,6 +155,63 @@ QWidget* MainWindow::control(std::string_view name) const {
 void MainWindow::giveFocusTo(std::string_view name) {
     if (QWidget* widget = control(name))
         widget->setFocus(Qt::OtherFocusReason);
+}
+
+QMenu* MainWindow::formMenu() {
+    if (!formMenu_) {
+        formMenu_ = new QMenu(this);
+        formMenu_->setObjectName(QStringLiteral("formMenu"));
+        formMenu_->setAccessibleName(qtText(programTitle));
+        formMenu_->addActions(formActions_);
+    }
+    return formMenu_;
+}
+
+QAction* MainWindow::formAction(std::string_view objectName) const {
+    const QString name = qtText(objectName);
+    for (QAction* action : formActions_)
+        if (action->objectName() == name)
+            return action;
+    return nullptr;
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    popUpFormMenu(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
+}
+
+// The actions live on the window from the start, so that their shortcuts work before the menu is
+// first shown. A line edit takes no Ctrl+letter chord as its own, so these shortcuts come before
+// the key filter of the field that has the focus.
+void MainWindow::makeFormActions() {
+    for (const FormMenuItem& item : formMenuItems) {
+        auto* action = new QAction(qtText(item.text), this);
+        action->setObjectName(QString::fromLatin1(item.objectName));
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        connect(action, &QAction::triggered, this, [this, run = item.run] { run(*this); });
+        addAction(action);
+        formActions_.append(action);
+    }
+    // The keyboard's ways to the menu, at the control that has the focus.
+    auto* opener = new QAction(this);
+    opener->setObjectName(QStringLiteral("openFormMenu"));
+    opener->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    connect(opener, &QAction::triggered, this, [this] {
+        const QWidget* focused = focusWidget();
+        const QPoint below = focused ? focused->mapToGlobal(QPoint(0, focused->height()))
+                                     : mapToGlobal(rect().center());
+        popUpFormMenu(below, true);
+    });
+    addAction(opener);
+}
+
+void MainWindow::popUpFormMenu(const QPoint& globalPosition, bool fromKeyboard) {
+    if (formActions_.isEmpty())
+        return;
+    QMenu* menu = formMenu();
+    menu->popup(globalPosition);
+    // As desktop menus opened from the keyboard do: the first item is ready for Enter.
+    if (fromKeyboard)
+        menu->setActiveAction(formActions_.front());
 }
 
 void MainWindow::buildControls() {

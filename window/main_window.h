@@ -11,7 +11,9 @@
 #include <memory>
 #include <string_view>
 
+class QAction;
 class QLineEdit;
+class QMenu;
 class QScrollArea;
 class QStringListModel;
 
@@ -39,6 +41,17 @@ public:
     void giveFocusTo(std::string_view name);
 
     const FieldSheet& sheet() const { return sheet_; }
+    // For what replays a run through the sheet as a person would; the window shows every change.
+    FieldSheet& sheet() { return sheet_; }
+
+    // The form's menu, made the first time it is shown or asked for.
+    QMenu* formMenu();
+    // The action of the form menu's item of that object name, or nullptr.
+    QAction* formAction(std::string_view objectName) const;
+
+protected:
+    // A right click on the form where no control has a menu of its own.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildControls();
@@ -48,6 +61,8 @@ private:
     void showMessage(const std::string& text, const std::string& title);
     void openWebPage();
     QScrollArea* scrollingFrame();
+    void makeFormActions();
+    void popUpFormMenu(const QPoint& globalPosition, bool fromKeyboard);
 
     FieldSheet sheet_;
     QStringListModel* elementNames_;
@@ -57,6 +72,8 @@ private:
     std::array<ElementPicker*, fieldCount> pickers_{};
     // The window that holds this one where it does not fit on its screen, else nullptr.
     std::unique_ptr<QScrollArea> scrollingFrame_;
+    QList<QAction*> formActions_; // in the menu's order
+    QMenu* formMenu_ = nullptr;
 };
 
 } // namespace ionvale

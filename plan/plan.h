@@ -1,0 +1,87 @@
+// A plan for the next deposit: from the texts a person typed, with their units, either the reasons
+// why no plan can be made (each at its input) or the plan, with the warnings that still hold.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plan/plan_units.h"
+
+namespace ionvale::plan {
+
+enum class Mode : std::uint8_t {
+    TimeForTarget,    // how long, at this current, for this thickness or weight
+    CurrentForTarget, // what current, in this time, for this thickness or weight
+    DepositAfterTime, // what thickness and weight, after this time at this current
+};
+
+struct ElementEntry {
+    int row = -1; // in the element table; -1 for none
+    std::string valency;
+    std::string percent; // weight % in the deposit
+};
+
+struct PlanRequest {
+    Mode mode = Mode::TimeForTarget;
+    std::array<ElementEntry, 3> elements;
+    std::string area;
+    UnitId areaUnit = UnitId::SquareCentimetre;
+    std::string efficiency; // current efficiency, %
+    std::string voltage;    // cell voltage, V; may stay empty
+    std::string target;     // a thickness or a weight
+    UnitId targetUnit = UnitId::Micron;
+    std::string drive; // a current or a current density
+    UnitId driveUnit = UnitId::Ampere;
+    std::string time;
+    UnitId timeUnit = UnitId::Minute;
+};
+
+// The inputs an issue can point at; None for the plan as a whole.
+enum class Input : std::uint8_t {
+    // clang-format off
+    Element1, Element2, Element3,
+    Valency1, Valency2, Valency3,
+    Percent1, Percent2, Percent3,
+    Area, Efficiency, Voltage, Target, Drive, Time,
+    None,
+    // clang-format on
+};
+
+struct Issue {
+    Input input;
+    bool blocking; // an error; otherwise a warning, and the plan is still made
+    std::string text;
+};
+
+// Every figure in its base unit.
+struct Plan {
+    double seconds;
+    double coulombs;
+    double amperes;
+    double amperesPerDm2;
+    std::array<double, 3> elementGrams; // 0 for a row without an element
+    double grams;
+    std::optional<double> microns;          // none where an element has no density
+    std::optional<double> micronsPerSecond; // the deposition rate
+    std::optional<double> wattHours;        // none without a cell voltage
+};
+
+struct Evaluation {
+    std::vector<Issue> issues;
+    std::optional<Plan> plan;      // none while any issue blocks it
+    std::string noThicknessReason; // why the deposit has no thickness; empty where it has one
+};
+
+// Whether the mode reads this input (each mode solves for one of target, drive and time).
+bool modeReads(Mode mode, Input input);
+
+Evaluation evaluate(const PlanRequest& request);
+
+// The element table's gases at room temperature, whose deposit is unusual.
+bool isGas(std::string_view elementName);
+
+} // namespace ionvale::plan

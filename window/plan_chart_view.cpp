@@ -1,0 +1,112 @@
+#include "window/plan_chart_view.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "plan/figures.h"
+
+namespace ionvale {
+
+namespace {
+
+QString tickText(double value) {
+    return QString::fromStdString(plan::figureText(value));
+}
+
+} // namespace
+
+PlanChartView::PlanChartView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("chart"));
+    setAccessibleName(tr("Chart of the plan"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    showPlan(std::nullopt, {}, {}, {});
+}
+
+void PlanChartView::showPlan(std::optional<plan::PlanChart> chart, const QString& timeTitle,
+                             const QString& amountTitle, const QString& description) {
+    chart_ = chart;
+    timeTitle_ = timeTitle;
+    amountTitle_ = amountTitle;
+    setAccessibleDescription(chart ? description : tr("No plan to show"));
+    update();
+}
+
+void PlanChartView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& colours = palette();
+    const QFontMetrics metrics(font());
+    const QColor ink = colours.color(QPalette::WindowText);
+
+    if (!chart_) {
+        painter.setPen(colours.color(QPalette::PlaceholderText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                         tr("The chart appears when the plan is complete."));
+        return;
+    }
+    const plan::PlanChart& chart = *chart_;
+    const std::vector<double> timeTicks = chart.time.ticks();
+    const std::vector<double> amountTicks = chart.amount.ticks();
+
+    // Room for the widest tick label on the left, one line of ticks and a title below.
+    int labelWidth = metrics.horizontalAdvance(amountTitle_) / 2;
+    for (double tick : amountTicks)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(tickText(tick)));
+    const int line = metrics.height();
+    const QRectF plot(labelWidth + 12, line + 8, width() - labelWidth - 12 - line,
+                      height() - 3 * line - 16);
+    if (plot.width() < 20 || plot.height() < 20)
+        return;
+    const auto x = [&](double t) {
+        return plan::pixelOf(t, chart.time, plot.left(), plot.right());
+    };
+    const auto y = [&](double a) {
+        return plan::pixelOf(a, chart.amount, plot.bottom(), plot.top());
+    };
+
+    // Grid and ticks.
+    QColor grid = ink;
+    grid.setAlphaF(0.15);
+    painter.setPen(QPen(grid, 0));
+    for (double tick : timeTicks)
+        painter.drawLine(QPointF(x(tick), plot.top()), QPointF(x(tick), plot.bottom()));
+    for (double tick : amountTicks)
+        painter.drawLine(QPointF(plot.left(), y(tick)), QPointF(plot.right(), y(tick)));
+
+    painter.setPen(QPen(ink, 1));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    for (double tick : timeTicks) {
+        const QString text = tickText(tick);
+        const double at = x(tick);
+        painter.drawLine(QPointF(at, plot.bottom()), QPointF(at, plot.bottom() + 4));
+        painter.drawText(QRectF(at - 40, plot.bottom() + 5, 80, line), Qt::AlignHCenter, text);
+    }
+    for (double tick : amountTicks) {
+        const double at = y(tick);
+        painter.drawLine(QPointF(plot.left() - 4, at), QPointF(plot.left(), at));
+        painter.drawText(QRectF(0, at - line / 2.0, plot.left() - 6, line),
+                         Qt::AlignRight | Qt::AlignVCenter, tickText(tick));
+    }
+    painter.drawText(QRectF(plot.left(), plot.bottom() + line + 8, plot.width(), line),
+                     Qt::AlignHCenter, timeTitle_);
+    painter.drawText(QRectF(0, 0, width(), line), Qt::AlignLeft, amountTitle_);
+
+    // The deposit grows in proportion to time: one line from the origin to the chart's end.
+    const double endAmount = chart.plannedAmount / chart.plannedTime * chart.time.end;
+    painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
+    painter.drawLine(QPointF(x(0), y(0)), QPointF(x(chart.time.end), y(endAmount)));
+
+    // The planned point, with dashed guides to both axes.
+    const QPointF target(x(chart.plannedTime), y(chart.plannedAmount));
+    QPen guide(ink, 1, Qt::DashLine);
+    painter.setPen(guide);
+    painter.drawLine(QPointF(target.x(), plot.bottom()), target);
+    painter.drawLine(QPointF(plot.left(), target.y()), target);
+    painter.setPen(QPen(ink, 1.5));
+    painter.setBrush(colours.color(QPalette::Base));
+    painter.drawEllipse(target, 4.5, 4.5);
+}
+
+} // namespace ionvale

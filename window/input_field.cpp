@@ -2,6 +2,7 @@
 
 #include "window/typed_character.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <utility>
@@ -22,9 +23,27 @@ bool typesAsItCame(const QKeyEvent& event, char16_t typed) {
 
 InputField::InputField(std::string_view name, FocusMover moveFocus, QWidget* parent)
     : QLineEdit(parent), name_(name), moveFocus_(std::move(moveFocus)) {
-    // Input methods commit text without a key press, past the filter; a field for numbers needs
-    // none, so every character arrives as a key that the filter sees.
+    // A field for numbers needs no input method. Text that one commits all the same (a compose
+    // sequence, a dead key, an on-screen keyboard) goes through the filter below.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+// Committed text arrives without a key press, so a line edit would insert it past the filter.
+// Each of its characters is typed here as a key of its own; text still being composed is not
+// shown, as no key has typed it yet.
+void InputField::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    QInputMethodEvent nothing;
+    QLineEdit::inputMethodEvent(&nothing); // ends what an earlier event was composing
+    for (const QChar character : committed) {
+        const char16_t unit = character.unicode();
+        const bool plain = unit >= u' ' && unit < 0x7f;
+        QKeyEvent key(QEvent::KeyPress,
+                      plain ? static_cast<int>(character.toUpper().unicode()) : Qt::Key_unknown,
+                      Qt::NoModifier, QString(character));
+        keyPressEvent(&key);
+    }
+    event->accept();
 }
 
 void InputField::keyPressEvent(QKeyEvent* event) {

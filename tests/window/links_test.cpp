@@ -1,11 +1,11 @@
 // The four link labels open the web page, and nothing else does; the three scrolling labels
 // rotate their own tooltips, one character per mouse move.
-#include "form/settings.h"
 #include "window/link_label.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "form/settings.h"
 #include "window_fixture.h"
 
 namespace ionvale::test {
@@ -32,6 +32,7 @@ private slots:
 
     void clickOnALinkLabelOpensTheWebPage_data();
     void clickOnALinkLabelOpensTheWebPage();
+    void aPressReleasedOutsideALinkLabelOpensNothing();
     void buttonsInsideTheHotAreaOpenNothing();
     void captionsOtherThanLabel35OpenNothing();
     void mouseMoveRotatesOnlyItsOwnLabelsTooltip_data();
@@ -89,6 +90,32 @@ void LinksTest::clickOnALinkLabelOpensTheWebPage() {
              label);
     click(label, at);
     QCOMPARE(recorder.opened, QList<QUrl>{QUrl(webPage())});
+}
+
+// A press on a link label that the user drags off it before letting go is no click, as on a
+// button; a press elsewhere released over a label is none either.
+void LinksTest::aPressReleasedOutsideALinkLabelOpensNothing() {
+    QWindow* screen = window->windowHandle();
+    const auto at = [&](const char* name, QPoint point = {}) {
+        QWidget* widget = control(name);
+        return widget->mapTo(window.get(), point.isNull() ? widget->rect().center() : point);
+    };
+    const QPoint outside = at("Label1");
+    for (const auto& name : description().linkLabels) {
+        const QPoint inside = at(name.c_str(), name == "Label58" ? QPoint(3, 40) : QPoint());
+        QTest::mousePress(screen, Qt::LeftButton, Qt::NoModifier, inside);
+        QTest::mouseMove(screen, outside);
+        QTest::mouseRelease(screen, Qt::LeftButton, Qt::NoModifier, outside);
+        QVERIFY2(recorder.opened.isEmpty(), name.c_str());
+
+        QTest::mousePress(screen, Qt::LeftButton, Qt::NoModifier, outside);
+        QTest::mouseMove(screen, inside);
+        QTest::mouseRelease(screen, Qt::LeftButton, Qt::NoModifier, inside);
+        QVERIFY2(recorder.opened.isEmpty(), name.c_str());
+    }
+    // And a press and release inside still opens the page, once.
+    QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, at("Label36"));
+    QCOMPARE(recorder.opened.size(), 1);
 }
 
 void LinksTest::buttonsInsideTheHotAreaOpenNothing() {

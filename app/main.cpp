@@ -1,5 +1,6 @@
 // Ionvale: one window over one worksheet. Closing the window ends the program; nothing is kept.
 #include "app/command_line.h"
+#include "app/platform_choice.h"
 #include "window/font_check.h"
 #include "window/main_window.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     if (int status = 0; ionvale::answeredWithoutWindow(argc, argv, &status)) {
         return status;
     }
+    ionvale::keepToLinkedPlatforms();
     QApplication application(argc, argv);
     // The desktop matches the window to its entry, icon and metainfo by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ionvale"));

@@ -5,6 +5,7 @@
 #include "window/link_label.h"
 #include "window/look.h"
 #include "window/pointer.h"
+#include "window/push_button.h"
 #include "window/qt_text.h"
 
 #include <QAbstractItemModel>
@@ -164,13 +165,14 @@ QWidget* ControlBuilder::buildLabel(const ControlRow& row, QWidget* parent) cons
 }
 
 QWidget* ControlBuilder::buildButton(const ControlRow& row, QRgb face, QWidget* parent) const {
-    auto* button = new QPushButton(qtText(row.caption), parent);
+    auto* button = new PushButton(qtText(row.caption), parent);
     if (buttonStyle_)
         button->setStyle(buttonStyle_);
     button->setPalette(withColour(window_, QPalette::Button, face));
     button->setFont(buttonFont_);
     button->setFocusPolicy(Qt::StrongFocus);
-    // Neither button is the window's default: Enter in a field never presses one.
+    // Neither button is the window's default: Enter in a field never presses one; Enter on a
+    // button presses that button.
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

@@ -11,6 +11,16 @@
 
 namespace ionvale {
 
+namespace {
+
+// A key whose text is the character it types goes on as it came. One whose text differs (the
+// keypad's decimal key, ',' in a German layout, types '.') or holds more goes on as a new key.
+bool typesAsItCame(const QKeyEvent& event, char16_t typed) {
+    return event.text().isEmpty() || event.text() == QString(QChar(typed));
+}
+
+} // namespace
+
 InputField::InputField(std::string_view name, FocusMover moveFocus, QWidget* parent)
     : QLineEdit(parent), name_(name), moveFocus_(std::move(moveFocus)) {
     // A field for numbers needs no input method. Text that one commits all the same (a compose
@@ -48,9 +58,9 @@ void InputField::keyPressEvent(QKeyEvent* event) {
         moveFocus_(*decision.focus);
 
     // The key goes on to the field as the code the decision left, even after the focus has moved:
-    // an admitted key as it came, a refused one as a Backspace without modifiers (Ctrl+Backspace
+    // an admitted key as it types, a refused one as a Backspace without modifiers (Ctrl+Backspace
     // would delete a word). A key whose text holds more than its one character brings no more.
-    if (decision.code == *typed && event->text().size() <= 1) {
+    if (decision.code == *typed && typesAsItCame(*event, *typed)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -7,8 +7,10 @@
 #include "window/look.h"
 #include "window/program_icon.h"
 #include "window/qt_text.h"
+#include "window/screen_fit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -16,10 +18,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -102,13 +106,46 @@ MainWindow::~MainWindow() {
     // The controls outlive the sheet by a little, as Qt destroys children last.
     sheet_.setChangeObserver(nullptr);
     sheet_.setMessageHook(nullptr);
+    // The frame would delete this window with its other children.
+    if (scrollingFrame_)
+        scrollingFrame_->takeWidget();
 }
 
 void MainWindow::showCentred() {
-    if (const QScreen* screen = this->screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
-    show();
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        show();
+        return;
+    }
+    // The platform's window knows the frame it will get once it is made.
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect available = screen->availableGeometry();
+    const QSize client = fittedClientSize(size(), frame, available,
+                                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QWidget* shown = client == size() ? static_cast<QWidget*>(this) : scrollingFrame();
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, available);
+    shown->setGeometry(keptInside(centred, frame, available));
+    shown->show();
+}
+
+QScrollArea* MainWindow::scrollingFrame() {
+    if (scrollingFrame_)
+        return scrollingFrame_.get();
+    scrollingFrame_ = std::make_unique<QScrollArea>();
+    QScrollArea* frame = scrollingFrame_.get();
+    frame->setWindowFlags(windowFlags());
+    frame->setWindowTitle(windowTitle());
+    frame->setWindowIcon(windowIcon());
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setPalette(palette());
+    frame->setWidget(this); // this becomes the frame's child, and the frame the window
+    // Enter and the program move the focus too, not only Tab: the focused control comes into view.
+    connect(qApp, &QApplication::focusChanged, frame, [frame](QWidget*, QWidget* now) {
+        if (now && frame->isAncestorOf(now))
+            frame->ensureWidgetVisible(now, 0, 0);
+    });
+    return frame;
 }
 
 QWidget* MainWindow::control(std::string_view name) const {

@@ -8,11 +8,13 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 class QAction;
 class QLineEdit;
 class QMenu;
+class QScrollArea;
 class QStringListModel;
 
 namespace ionvale {
@@ -29,7 +31,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Shows the window centred on its screen.
+    // Shows the window centred on its screen; where the screen's free area is too small for it,
+    // in a scroll area inside a window that fits.
     void showCentred();
 
     // The control of that name from the tables, or nullptr.
@@ -57,6 +60,7 @@ private:
     void showField(Field field);
     void showMessage(const std::string& text, const std::string& title);
     void openWebPage();
+    QScrollArea* scrollingFrame();
     void makeFormActions();
     void popUpFormMenu(const QPoint& globalPosition, bool fromKeyboard);
 
@@ -66,6 +70,8 @@ private:
     // The control that shows each field, by field; nullptr for the hidden ones.
     std::array<QLineEdit*, fieldCount> textFields_{};
     std::array<ElementPicker*, fieldCount> pickers_{};
+    // The window that holds this one where it does not fit on its screen, else nullptr.
+    std::unique_ptr<QScrollArea> scrollingFrame_;
     QList<QAction*> formActions_; // in the menu's order
     QMenu* formMenu_ = nullptr;
 };

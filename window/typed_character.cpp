@@ -31,11 +31,22 @@ std::optional<char16_t> controlChordCode(const QKeyEvent& event) {
     return static_cast<char16_t>(event.key() - Qt::Key_A + 1);
 }
 
+// The keypad's decimal key types the decimal point in every layout: a German or French layout
+// gives it the text ',' (Qt::Key_Comma or Qt::Key_Period, marked as a keypad key), which the
+// filter would refuse as a comma.
+bool isKeypadDecimalKey(const QKeyEvent& event) {
+    return event.modifiers() == Qt::KeypadModifier &&
+           (event.key() == Qt::Key_Comma || event.key() == Qt::Key_Period) &&
+           !event.text().isEmpty();
+}
+
 } // namespace
 
 std::optional<char16_t> typedCharacter(const QKeyEvent& event) {
     if (isEditingShortcut(event))
         return std::nullopt;
+    if (isKeypadDecimalKey(event))
+        return u'.';
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -408,7 +408,7 @@ int main(int argc, char* argv[]) {
         // No session bus: libdbus would otherwise start one for the first run that outlives it.
         environment.set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         if (options->offscreen) {
-            environment.set("QT_QPA_PLATFORM", "offscreen");
+            environment.set("QT_QPA_PLATFORM", IONVALE_OFFSCREEN_PLATFORM);
             report("offscreen", measure(runner, programs, options->runs, environment));
         }
         if (options->xvfb) {

@@ -27,6 +27,8 @@ private slots:
 
     void keysTypedIntoAField_data();
     void keysTypedIntoAField();
+    void keypadDecimalKeyTypesThePoint_data();
+    void keypadDecimalKeyTypesThePoint();
     void copyingAValueDeletesNothing();
     void editingShortcutsKeepTheirFunction();
     void pastedTextIsNotFiltered();
@@ -45,6 +47,19 @@ void KeyboardTest::keyEventsGiveTheCodesTheFilterJudges_data() {
     QTest::newRow("keypad digit") << QKeyCombination(Qt::KeypadModifier, Qt::Key_7) << u"7"_s
                                   << int('7');
     QTest::newRow("letter") << QKeyCombination(Qt::Key_A) << u"a"_s << int('a');
+    QTest::newRow("keypad decimal as X11's German layout gives it")
+        << QKeyCombination(Qt::KeypadModifier, Qt::Key_Comma) << u","_s << int('.');
+    QTest::newRow("keypad decimal as Windows's German layout gives it")
+        << QKeyCombination(Qt::KeypadModifier, Qt::Key_Period) << u","_s << int('.');
+    QTest::newRow("keypad decimal in an English layout")
+        << QKeyCombination(Qt::KeypadModifier, Qt::Key_Period) << u"."_s << int('.');
+    QTest::newRow("comma of the main keyboard")
+        << QKeyCombination(Qt::Key_Comma) << u","_s << int(',');
+    QTest::newRow("Ctrl with the keypad decimal is no decimal")
+        << QKeyCombination(Qt::KeypadModifier | Qt::ControlModifier, Qt::Key_Comma) << u","_s
+        << int(',');
+    QTest::newRow("keypad Delete without Num Lock types nothing")
+        << QKeyCombination(Qt::KeypadModifier, Qt::Key_Delete) << QString() << -1;
     QTest::newRow("Return") << QKeyCombination(Qt::Key_Return) << u"\r"_s << 13;
     QTest::newRow("keypad Enter") << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter) << u"\r"_s
                                   << 13;
@@ -130,6 +145,34 @@ void KeyboardTest::keysTypedIntoAField() {
         press(key.key(), key.keyboardModifiers());
     QCOMPARE(shown("W"), shows);
     QCOMPARE(sheetText("W"), shows); // every keystroke that changed the text was written
+}
+
+void KeyboardTest::keypadDecimalKeyTypesThePoint_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("X11's German layout") << Qt::Key_Comma << u","_s << u"1.5"_s;
+    QTest::newRow("Windows's German layout") << Qt::Key_Period << u","_s << u"1.5"_s;
+    QTest::newRow("an English layout") << Qt::Key_Period << u"."_s << u"1.5"_s;
+}
+
+// 1, the keypad's decimal key, 5 is 1.5 in every layout; the main keyboard's comma keeps the
+// filter's rule and deletes the 1.
+void KeyboardTest::keypadDecimalKeyTypesThePoint() {
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, text);
+    QFETCH(QString, shows);
+    typeInto("W", u"1"_s);
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text, Qt::KeypadModifier);
+    type(u"5"_s);
+    QCOMPARE(shown("W"), shows);
+    QCOMPARE(sheetText("W"), shows);
+
+    typeInto("W", u"1"_s);
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Comma, u","_s,
+                        Qt::NoModifier);
+    type(u"5"_s);
+    QCOMPARE(shown("W"), u"5"_s);
 }
 
 void KeyboardTest::copyingAValueDeletesNothing() {

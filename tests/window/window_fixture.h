@@ -54,10 +54,11 @@ private:
 
 class WindowFixture : public QObject {
 public:
-    // Before QApplication exists: the offscreen platform needs no display, and a locale whose
+    // Before QApplication exists: the offscreen platform needs no display (its screen is a common
+    // desktop's, which the window fits), and a locale whose
     // decimal point is ',' shows that no field reads or writes numbers the locale's way.
     static void initMain() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", IONVALE_OFFSCREEN_PLATFORM);
         qputenv("LC_ALL", "de_DE.UTF-8");
         std::setlocale(LC_ALL, "de_DE.UTF-8"); // falls back to "C" where it is not installed
         pinWindowsEnvironment();

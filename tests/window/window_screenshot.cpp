@@ -18,6 +18,9 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Offscreen's own screen is smaller than a desktop's: the window would scroll.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", IONVALE_OFFSCREEN_PLATFORM);
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2 && arguments.size() != 3) {

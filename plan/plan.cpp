@@ -164,18 +164,21 @@ Evaluation evaluate(const PlanRequest& request) {
         voltage = read.positive(request.voltage, Input::Voltage);
 
     const Mode mode = request.mode;
-    std::optional<double> target, drive, time;
-    if (modeReads(mode, Input::Target)) {
-        target = read.positive(request.target, Input::Target);
-        if (isThickness(request.targetUnit) && !result.noThicknessReason.empty()) {
-            read.block(Input::Target, "cannot be a thickness: " + result.noThicknessReason);
-            target.reset();
-        }
-    }
-    if (modeReads(mode, Input::Drive))
-        drive = read.positive(request.drive, Input::Drive);
-    if (modeReads(mode, Input::Time))
-        time = read.positive(request.time, Input::Time);
+    // 0 where the mode does not read the input; an input it reads that is missing or not a
+    // positive number blocks the plan below.
+    double target = 0, drive = 0, time = 0;
+    const auto take = [&](Input input, const std::string& text, double& into) {
+        if (!modeReads(mode, input))
+            return;
+        if (const std::optional<double> value = read.positive(text, input))
+            into = *value;
+    };
+    take(Input::Target, request.target, target);
+    if (modeReads(mode, Input::Target) && isThickness(request.targetUnit) &&
+        !result.noThicknessReason.empty())
+        read.block(Input::Target, "cannot be a thickness: " + result.noThicknessReason);
+    take(Input::Drive, request.drive, drive);
+    take(Input::Time, request.time, time);
 
     const bool blocked =
         std::ranges::any_of(result.issues, [](const Issue& i) { return i.blocking; });
@@ -188,11 +191,11 @@ Evaluation evaluate(const PlanRequest& request) {
         const Checked ce = Checked{*efficiency} / Checked{100};
         const Checked cm2PerDm2{squareCentimetresPerSquareDecimetre};
         const auto amperes = [&] {
-            const Checked value{toBase(*drive, request.driveUnit)};
+            const Checked value{toBase(drive, request.driveUnit)};
             return isCurrent(request.driveUnit) ? value : value * cm2 / cm2PerDm2;
         };
         const auto grams = [&] {
-            const Checked value{toBase(*target, request.targetUnit)};
+            const Checked value{toBase(target, request.targetUnit)};
             return isThickness(request.targetUnit)
                        ? weightForThickness(*composition.volumePerGram, value, cm2)
                        : value;
@@ -208,13 +211,13 @@ Evaluation evaluate(const PlanRequest& request) {
             break;
         case Mode::CurrentForTarget:
             weight = grams();
-            seconds = Checked{toBase(*time, request.timeUnit)};
+            seconds = Checked{toBase(time, request.timeUnit)};
             charge = chargeForWeight(composition, weight, ce);
             current = charge / seconds;
             break;
         case Mode::DepositAfterTime:
             current = amperes();
-            seconds = Checked{toBase(*time, request.timeUnit)};
+            seconds = Checked{toBase(time, request.timeUnit)};
             charge = current * seconds;
             weight = weightFromCharge(composition, charge, ce);
             break;

@@ -1,5 +1,6 @@
 #include "window/form_menu.h"
 #include "window/planner_entry.h"
+#include "window/run_records.h"
 
 #include <array>
 
@@ -9,6 +10,10 @@ namespace {
 
 constexpr std::array items{
     FormMenuItem{"Plan the next deposit…", "planNextDeposit", "Ctrl+P", openPlanner},
+    FormMenuItem{"Copy results", "copyResults", "Ctrl+Shift+C", copyResults},
+    FormMenuItem{"Save run…", "saveRun", "Ctrl+S", saveRun},
+    FormMenuItem{"Open run…", "openRun", "Ctrl+O", openRun},
+    FormMenuItem{"About Ionvale", "aboutIonvale", "", showAbout},
 };
 
 } // namespace

@@ -34,16 +34,20 @@ protected:
     // 100 % efficiency after one unit of time at one unit of current, on an off-round area that
     // must cancel out of every factor.
     PlanRequest afterOne(UnitId drive, UnitId time) const {
-        PlanRequest request;
-        request.mode = Mode::DepositAfterTime;
-        request.elements[0] = entry(GetParam().element, GetParam().valency, "100");
-        request.area = "37.31";
-        request.efficiency = "100";
-        request.drive = "1";
-        request.driveUnit = drive;
-        request.time = "1";
-        request.timeUnit = time;
-        return request;
+        // Built whole: assigning short literals to the strings one by one trips a false
+        // -Wrestrict in GCC 12's optimized std::string.
+        return PlanRequest{
+            .mode = Mode::DepositAfterTime,
+            .elements = {entry(GetParam().element, GetParam().valency, "100")},
+            .area = "37.31",
+            .efficiency = "100",
+            .voltage = "",
+            .target = "", // this mode reads none
+            .drive = "1",
+            .driveUnit = drive,
+            .time = "1",
+            .timeUnit = time,
+        };
     }
 };
 

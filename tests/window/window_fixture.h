@@ -5,8 +5,11 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +35,23 @@ inline void pinWindowsEnvironment() {
 #endif
 }
 
+// A fresh working folder for as long as it lives, removed with all it holds. The window's file
+// dialogs start in the working folder, so a run that a suite saves through them, by name or by
+// the monkey's random Ctrl+S and Return, lands in here and leaves nothing behind.
+class ScratchFolder {
+public:
+    ScratchFolder() : left_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    ~ScratchFolder() { QDir::setCurrent(left_); } // Windows removes no folder that is in use
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    QString path() const { return folder_.path(); }
+
+private:
+    QString left_;
+    QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/ionvale-window-test-XXXXXX")};
+};
+
 class WindowFixture : public QObject {
 public:
     // Before QApplication exists: the offscreen platform needs no display (its screen is a common
@@ -43,6 +63,18 @@ public:
         std::setlocale(LC_ALL, "de_DE.UTF-8"); // falls back to "C" where it is not installed
         pinWindowsEnvironment();
     }
+
+    // The suite works in a scratch folder of its own while Qt still runs. Qt's file dialog
+    // writes its own state (last folder, history) to the user's settings when it closes: where
+    // settings are files, as on Linux, into the scratch folder too, so that no suite touches the
+    // user's files.
+    WindowFixture() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch_.path());
+    }
+
+private:
+    ScratchFolder scratch_;
 
 protected:
     // Shows a new window as start-up does and makes it the active one, so that keys go to its

@@ -1,0 +1,160 @@
+#include "records/csv.h"
+
+namespace ionvale::records {
+
+namespace {
+
+// The separator that the first line uses more often, outside quotes; ',' when neither.
+char separatorOf(std::string_view text) {
+    std::size_t commas = 0, semicolons = 0;
+    bool quoted = false;
+    for (char character : text) {
+        if (character == '"')
+            quoted = !quoted;
+        else if (!quoted && (character == '\n' || character == '\r'))
+            break;
+        else if (!quoted && character == ',')
+            ++commas;
+        else if (!quoted && character == ';')
+            ++semicolons;
+    }
+    return semicolons > commas ? ';' : ',';
+}
+
+struct Reader {
+    std::string_view text;
+    char separator;
+    std::size_t at = 0;
+    std::size_t line = 1;
+
+    bool atEnd() const { return at >= text.size(); }
+
+    // The end of a line at `at` (LF, CR LF or a lone CR), consumed; false if none stands there.
+    bool takeLineEnd() {
+        if (text[at] == '\n') {
+            ++at;
+        } else if (text[at] == '\r') {
+            ++at;
+            if (!atEnd() && text[at] == '\n')
+                ++at;
+        } else {
+            return false;
+        }
+        ++line;
+        return true;
+    }
+
+    void skipToNextLine() {
+        while (!atEnd() && !takeLineEnd())
+            ++at;
+    }
+
+    // One record from `at`, which stands at the start of a line.
+    CsvRecord record() {
+        CsvRecord record;
+        record.line = line;
+        const std::size_t start = at;
+        std::string field;
+        for (;;) {
+            if (!atEnd() && text[at] == '"') {
+                if (!quotedField(field)) {
+                    record.error = "a quote opened on this line is not closed";
+                    at = start; // resume at the next line: one bad record costs no others
+                    line = record.line;
+                    skipToNextLine();
+                    return record;
+                }
+                if (!atEnd() && text[at] != separator && text[at] != '\n' && text[at] != '\r') {
+                    record.error = "text follows the closing quote of a field";
+                    skipToNextLine();
+                    return record;
+                }
+            } else {
+                while (!atEnd() && text[at] != separator && text[at] != '\n' && text[at] != '\r') {
+                    if (text[at] == '"' && record.error.empty())
+                        record.error = "a quote stands inside a field that is not quoted";
+                    field += text[at++];
+                }
+            }
+            record.fields.push_back(std::move(field));
+            field.clear();
+            if (atEnd())
+                return record;
+            if (text[at] == separator) {
+                ++at;
+                continue;
+            }
+            takeLineEnd();
+            return record;
+        }
+    }
+
+    // From the opening quote to just past the closing one; false if the text ends first.
+    bool quotedField(std::string& field) {
+        ++at;
+        while (!atEnd()) {
+            const char character = text[at];
+            if (character == '"') {
+                if (at + 1 < text.size() && text[at + 1] == '"') {
+                    field += '"';
+                    at += 2;
+                    continue;
+                }
+                ++at;
+                return true;
+            }
+            if (character == '\n')
+                ++line;
+            field += character;
+            ++at;
+        }
+        return false;
+    }
+};
+
+bool isBlankLine(std::string_view text, std::size_t at) {
+    return at < text.size() && (text[at] == '\n' || text[at] == '\r');
+}
+
+} // namespace
+
+CsvTable readCsv(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    CsvTable table;
+    table.separator = separatorOf(text);
+    Reader reader{text, table.separator};
+    while (!reader.atEnd()) {
+        if (isBlankLine(text, reader.at)) {
+            reader.takeLineEnd();
+            continue;
+        }
+        table.records.push_back(reader.record());
+    }
+    return table;
+}
+
+std::string csvRecord(const std::vector<std::string>& fields, char separator) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        const std::string& field = fields[i];
+        if (field.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos &&
+            (field.empty() || (field.front() != ' ' && field.back() != ' '))) {
+            out += field;
+            continue;
+        }
+        out += '"';
+        for (char character : field) {
+            if (character == '"')
+                out += '"';
+            out += character;
+        }
+        out += '"';
+    }
+    out += "\r\n";
+    return out;
+}
+
+} // namespace ionvale::records

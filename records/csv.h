@@ -1,0 +1,33 @@
+// Comma-separated values as RFC 4180 has them: records of fields split by a separator, fields in
+// double quotes where they hold the separator, a quote or a line break, a quote inside doubled.
+// Read as UTF-8 with or without a byte order mark; CR LF or LF ends a record. Spreadsheets in
+// locales with a decimal comma write ';' as the separator, so the reader takes whichever of ','
+// and ';' the header line uses.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ionvale::records {
+
+struct CsvRecord {
+    std::size_t line = 0; // where the record begins, from 1
+    std::vector<std::string> fields;
+    std::string error; // not empty for a malformed record, whose fields are then incomplete
+};
+
+struct CsvTable {
+    char separator = ',';
+    std::vector<CsvRecord> records; // blank lines are skipped
+};
+
+// Never fails as a whole: a quote left open ends its record with an error, and reading goes on at
+// the line after the one where that record began, so one bad record costs no others.
+CsvTable readCsv(std::string_view text);
+
+// One record, ended by CR LF; a field is quoted only where it must be.
+std::string csvRecord(const std::vector<std::string>& fields, char separator);
+
+} // namespace ionvale::records

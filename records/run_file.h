@@ -1,0 +1,38 @@
+// The run file (.ionvale): a run as UTF-8 JSON text, which a person can read and a newer version
+// can extend. Its layout is in the README ("The run file").
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "records/run.h"
+
+namespace ionvale::records {
+
+inline constexpr int runFileVersion = 1;
+// A run file is a few kilobytes; anything beyond this is refused before it is read.
+inline constexpr std::size_t maxRunFileBytes = 1 << 20;
+
+std::string runFileText(const Run& run, std::string_view programVersion);
+
+struct RunFileError {
+    std::string message; // what is wrong, with the line or the key
+};
+
+struct ParsedRun {
+    Run run;
+    std::vector<std::string> notices; // e.g. keys of a newer version that were ignored
+};
+
+// The whole file is checked before anything is returned, so a caller replays a run only when
+// every part of it is sound.
+std::variant<ParsedRun, RunFileError> parseRunFile(std::string_view text);
+
+// Whether these first bytes of a file (up to 512 are enough) can begin a run file: no NUL byte
+// and nothing that is not UTF-8. Lets a caller refuse binary garbage before reading it whole.
+bool looksLikeText(std::string_view head);
+
+} // namespace ionvale::records

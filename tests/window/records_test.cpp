@@ -1,0 +1,345 @@
+// The form menu's rows for keeping a run, driven as a person does: right click, shortcuts from
+// inside the fields, the real file dialog typed into, the message boxes answered.
+#include "window/qt_text.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QCompleter>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <deque>
+
+#include "form/settings.h"
+#include "window_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ionvale::test {
+
+namespace {
+
+// Answers the modal windows that an action opens, in order: each step gets the next modal
+// window to appear, and the action fails the test if one is left unanswered.
+class ModalScript {
+public:
+    using Step = std::function<void(QWidget* modal)>;
+    explicit ModalScript(std::deque<Step> steps) : steps_(std::move(steps)) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal == last_ || steps_.empty())
+                return;
+            last_ = modal; // a window comes up again once the one it opened has closed
+            // Run apart from this tick: a step that opens the next window waits inside it, and a
+            // timer does not fire again while its own tick runs.
+            QTimer::singleShot(0, modal,
+                               [step = std::move(steps_.front()), modal] { step(modal); });
+            steps_.pop_front();
+        });
+    }
+    void run(const std::function<void()>& action) {
+        // A window that no step answers is closed after a while, failing the test, not hanging.
+        QTimer::singleShot(12000, &timer_, [] {
+            while (QWidget* modal = QApplication::activeModalWidget()) {
+                const auto* box = qobject_cast<QMessageBox*>(modal);
+                qWarning("closing %s that no step answered: %s", modal->metaObject()->className(),
+                         box ? qPrintable(box->text()) : "");
+                modal->close();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+            }
+        });
+        QWidget* active = QApplication::activeWindow();
+        timer_.start();
+        action();
+        // The file dialogs do not block: the steps run while the test waits for them.
+        QTRY_VERIFY_WITH_TIMEOUT(steps_.empty() && !QApplication::activeModalWidget(), 15000);
+        timer_.stop();
+        // Offscreen has no window manager to give the window back its activation.
+        if (active) {
+            QApplication::setActiveWindow(active);
+            QVERIFY(QTest::qWaitForWindowActive(active));
+        }
+        QVERIFY2(steps_.empty(), "a window that the test expected did not open");
+    }
+
+private:
+    QTimer timer_;
+    std::deque<Step> steps_;
+    QPointer<QWidget> last_;
+};
+
+// Types the path into the dialog's file name, as a person does, dismisses the completer's list
+// that typing opened, and clicks Save or Open.
+ModalScript::Step typePath(const QString& path) {
+    return [path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY2(dialog, qPrintable(modal->metaObject()->className()));
+        auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        QVERIFY(name);
+        QTest::qWait(100); // the dialog reads its folder first, as a person waits for it
+        name->setFocus();
+        QTest::keyClicks(name, path);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(u"buttonBox"_s);
+        QVERIFY(buttons);
+        QAbstractButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
+                                                      ? QDialogButtonBox::Save
+                                                      : QDialogButtonBox::Open);
+        QVERIFY(accept);
+        if (QCompleter* completer = name->completer();
+            completer && completer->popup() && completer->popup()->isVisible())
+            QTest::keyClick(completer->popup(), Qt::Key_Escape); // as a person dismisses it
+        QTest::mouseClick(accept, Qt::LeftButton);
+    };
+}
+
+ModalScript::Step answer(QMessageBox::StandardButton button, QString* text = nullptr) {
+    return [button, text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        if (text)
+            *text = box->text();
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+    };
+}
+
+} // namespace
+
+class RecordsTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void rightClickOnALabelOffersTheRows();
+    void copyResultsFromInsideAFieldPutsBothTables();
+    void saveThenOpenRestoresTheRun();
+    void saveAsksBeforeOverwriting();
+    void everyFileDialogStartsInTheWorkingFolder();
+    void aBadFileLeavesTheSheetAsItWas_data();
+    void aBadFileLeavesTheSheetAsItWas();
+    void resultsThatNowDifferAreReported();
+    void aboutNamesTheVersionAndClosesWithEscape();
+
+private:
+    void enterTypicalCopper() {
+        click(textField("Element1"));
+        for (int step = 0; step <= 22; ++step) // Down from no row to Copper, one choice a key
+            press(Qt::Key_Down);
+        typeInto("v1", u"2"_s);
+        typeInto("p1", u"100"_s);
+        typeInto("W", u"1.5"_s);
+        typeInto("t", u"3600"_s);
+        typeInto("Area", u"100"_s);
+        typeInto("I", u"2"_s);
+        typeInto("Volt", u"3"_s);
+        click(control("Command1"));
+    }
+    QStringList shownTexts() const {
+        QStringList texts;
+        for (const char* name : {"Element1", "Element2", "Element3", "v1", "v2", "v3", "p1", "p2",
+                                 "p3", "W", "t", "Area", "I", "Volt", "c1", "w1", "cd", "Eet"})
+            texts << shown(name);
+        return texts;
+    }
+    QTemporaryDir folder;
+};
+
+void RecordsTest::rightClickOnALabelOffersTheRows() {
+    QWidget* label = control("Label10");
+    QVERIFY(label);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      label->mapTo(window.get(), label->rect().center()));
+    QMenu* menu = window->formMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QStringList rows;
+    for (QAction* action : menu->actions())
+        rows << action->text() + u" "_s + action->shortcut().toString(QKeySequence::PortableText);
+    for (const QString& row : {u"Copy results Ctrl+Shift+C"_s, u"Save run… Ctrl+S"_s,
+                               u"Open run… Ctrl+O"_s, u"About Ionvale "_s})
+        QVERIFY2(rows.contains(row), qPrintable(rows.join(u" | "_s)));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void RecordsTest::copyResultsFromInsideAFieldPutsBothTables() {
+    enterTypicalCopper();
+    QApplication::clipboard()->clear();
+    click(textField("W"));
+    press(QKeySequence(u"Ctrl+Shift+C"_s));
+    QCOMPARE(shown("W"), u"1.5"_s); // the chord did not reach the field
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    const QString text = data->text();
+    QVERIFY2(text.contains(u"\nCurrent efficiency\t%\t63.270391\t\t\t63.270391\n"_s),
+             qPrintable(text));
+    QVERIFY(text.contains(u"\nEnergy\tWh\t3.796224\t\t\t6\n"_s));
+    QVERIFY(text.startsWith(u"Quantity\tUnit\tElement # 1\tElement # 2\tElement # 3\tTotal\n"_s));
+    QVERIFY(data->hasHtml());
+    QVERIFY2(data->html().contains(u"<tr><td>Theoretical weight</td><td>g</td><td>2.370777</td>"_s),
+             qPrintable(data->html()));
+}
+
+void RecordsTest::saveThenOpenRestoresTheRun() {
+    enterTypicalCopper();
+    const QStringList saved = shownTexts();
+    QCOMPARE(shown("c1"), u"63.270391"_s);
+    const QString path = folder.filePath(u"copper"_s); // the dialog adds .ionvale
+    click(textField("Volt"));
+    ModalScript({typePath(path)}).run([&] { press(QKeySequence(u"Ctrl+S"_s)); });
+    QFile file(path + u".ionvale"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"ionvale run\": 1"));
+
+    click(control("Command2"));
+    typeInto("W", u"7"_s);
+    QVERIFY(shownTexts() != saved);
+    click(textField("p1"));
+    ModalScript({typePath(path + u".ionvale"_s)}).run([&] { press(QKeySequence(u"Ctrl+O"_s)); });
+    QCOMPARE(shownTexts(), saved);
+    QCOMPARE(sheetText("w1"), u"2.370777"_s);
+}
+
+// No last folder: after a save into one folder, the next dialog starts in the working folder,
+// and a bare name lands there.
+void RecordsTest::everyFileDialogStartsInTheWorkingFolder() {
+    enterTypicalCopper();
+    click(textField("I"));
+    ModalScript({typePath(folder.filePath(u"first"_s))}).run([&] {
+        press(QKeySequence(u"Ctrl+S"_s));
+    });
+    QVERIFY(QFile::exists(folder.filePath(u"first.ionvale"_s)));
+
+    const ScratchFolder working; // the working folder until the end of this test
+    QString started;
+    const ModalScript::Step bareName = typePath(u"bare"_s);
+    ModalScript({[&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            started = dialog->directory().absolutePath();
+        bareName(modal);
+    }}).run([&] { press(QKeySequence(u"Ctrl+S"_s)); });
+    const auto same = [](const QString& a, const QString& b) {
+        return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+    };
+    QVERIFY2(same(started, working.path()), qPrintable(started));
+    QVERIFY(QFile::exists(working.path() + u"/bare.ionvale"_s));
+    QVERIFY(!QFile::exists(folder.filePath(u"bare.ionvale"_s)));
+    QTRY_VERIFY(!window->findChild<QFileDialog*>()); // gone before its folder goes
+}
+
+void RecordsTest::saveAsksBeforeOverwriting() {
+    const QString path = folder.filePath(u"kept.ionvale"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    typeInto("W", u"2.5"_s);
+    ModalScript({typePath(path), answer(QMessageBox::No),
+                 [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }})
+        .run([&] { window->formAction("saveRun")->trigger(); });
+    {
+        QFile kept(path); // closed again: Windows replaces no file that is open
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+    }
+
+    ModalScript({typePath(path), answer(QMessageBox::Yes)}).run([&] {
+        window->formAction("saveRun")->trigger();
+    });
+    QFile replaced(path);
+    QVERIFY(replaced.open(QIODevice::ReadOnly));
+    QVERIFY(replaced.readAll().contains("\"W\": \"2.5\""));
+}
+
+void RecordsTest::aBadFileLeavesTheSheetAsItWas_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("cut off") << QByteArray("{\n  \"ionvale run\": 1,\n  \"elements\": {\n")
+                             << u"Line 4"_s;
+    QTest::newRow("foreign row") << QByteArray(
+                                        "{\"ionvale run\": 1, \"elements\": {\"Element1\": "
+                                        "{\"row\": 22, \"name\": \"Gold\", \"text\": \"\"}}}")
+                                 << u"elements.Element1.name"_s;
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << u"not UTF-8"_s;
+    QTest::newRow("huge") << QByteArray(2 << 20, ' ') << u"larger"_s;
+}
+
+void RecordsTest::aBadFileLeavesTheSheetAsItWas() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    const QString path = folder.filePath(u"bad.ionvale"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    enterTypicalCopper();
+    typeInto("W", u"1.25"_s); // typed after Calculate: a sheet that no file could make
+    const QStringList before = shownTexts();
+    QString message;
+    ModalScript({typePath(path), answer(QMessageBox::Ok, &message)}).run([&] {
+        window->formAction("openRun")->trigger();
+    });
+    QVERIFY2(message.contains(says), qPrintable(message));
+    QVERIFY(message.contains(u"bad.ionvale"_s));
+    QCOMPARE(shownTexts(), before);
+}
+
+void RecordsTest::resultsThatNowDifferAreReported() {
+    enterTypicalCopper();
+    const QString path = folder.filePath(u"older.ionvale"_s);
+    ModalScript({typePath(path)}).run([&] { window->formAction("saveRun")->trigger(); });
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("\"c1\": \"63.270391\"", "\"c1\": \"63.27\"");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    click(control("Command2"));
+    QString message;
+    ModalScript({typePath(path), answer(QMessageBox::Ok, &message)}).run([&] {
+        window->formAction("openRun")->trigger();
+    });
+    QVERIFY2(message.contains(u"differ"_s) && message.contains(u"c1"_s), qPrintable(message));
+    QCOMPARE(shown("c1"), u"63.270391"_s);
+}
+
+void RecordsTest::aboutNamesTheVersionAndClosesWithEscape() {
+    window->formAction("aboutIonvale")->trigger();
+    auto* about = window->findChild<QDialog*>(u"aboutIonvale"_s);
+    QVERIFY(about);
+    QTRY_VERIFY(about->isVisible());
+    const QString text = about->findChild<QLabel*>(u"aboutText"_s)->text();
+    for (const QString& part :
+         {qtText(settings::version), u"GNU General Public License"_s,
+          QString::fromLatin1(qVersion()), qtText(settings::webPage), qtText(settings::bugTracker)})
+        QVERIFY2(text.contains(part), qPrintable(part));
+    QVERIFY(!about->accessibleName().isEmpty());
+    QApplication::setActiveWindow(about);
+    QTest::keyClick(about, Qt::Key_Escape);
+    QTRY_VERIFY(!about->isVisible());
+    window->formAction("aboutIonvale")->trigger(); // made once, shown again
+    QCOMPARE(window->findChildren<QDialog*>(u"aboutIonvale"_s).size(), 1);
+}
+
+} // namespace ionvale::test
+
+QTEST_MAIN(ionvale::test::RecordsTest)
+
+#include "records_test.moc"

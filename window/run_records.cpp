@@ -1,0 +1,209 @@
+#include "window/run_records.h"
+
+#include "window/main_window.h"
+#include "window/qt_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+#include "form/settings.h"
+#include "records/replay.h"
+#include "records/results_table.h"
+#include "records/run_file.h"
+
+namespace ionvale {
+
+namespace {
+
+const QString runFilter = QStringLiteral("Ionvale runs (*.ionvale)");
+
+void tell(MainWindow& window, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, qtText(programTitle), text, QMessageBox::Ok, &window);
+    box.setObjectName(QStringLiteral("runMessage"));
+    box.exec();
+}
+
+// Asks for a file in a dialog of the window's own that does not block: the window stays live
+// behind it (its key shortcuts too, which must not open a second one), and `then` runs with the
+// chosen file. The program keeps no last folder: every dialog starts in the working folder, set
+// outright, since Qt's dialog would otherwise start where the last one (of any Qt program) ended.
+void askForFile(MainWindow& window, QFileDialog::AcceptMode mode,
+                std::function<void(const QString&)> then) {
+    const QString name = QStringLiteral("runFileDialog");
+    if (auto* open = window.findChild<QFileDialog*>(name); open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new QFileDialog(&window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(name);
+    dialog->setDirectory(QDir::currentPath());
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                        : QFileDialog::ExistingFile);
+    dialog->setNameFilters({runFilter, QStringLiteral("All files (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("ionvale"));
+    dialog->setWindowTitle(mode == QFileDialog::AcceptSave ? QStringLiteral("Save run")
+                                                           : QStringLiteral("Open run"));
+    // Asking before a file is overwritten is the dialog's own default; kept explicit.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    QObject::connect(dialog, &QFileDialog::fileSelected, &window,
+                     [then = std::move(then)](const QString& path) {
+                         if (!path.isEmpty())
+                             then(path);
+                     });
+    dialog->open();
+}
+
+QString fieldList(const std::vector<Field>& fields) {
+    QStringList names;
+    for (Field field : fields)
+        names << qtText(nameOf(field));
+    return names.join(QStringLiteral(", "));
+}
+
+// The file's text when it may be a run file; else tells why not and gives nothing.
+std::optional<QByteArray> readRunFile(MainWindow& window, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(window, QStringLiteral("%1 cannot be read: %2").arg(name, file.errorString()));
+        return std::nullopt;
+    }
+    // Size and the first bytes decide before anything is read whole.
+    if (file.size() > static_cast<qint64>(records::maxRunFileBytes)) {
+        tell(window, QStringLiteral("%1 is not a run file: it is larger than a run file can "
+                                    "be (%2 KB).")
+                         .arg(name)
+                         .arg(records::maxRunFileBytes / 1024));
+        return std::nullopt;
+    }
+    const QByteArray head = file.peek(512);
+    if (!records::looksLikeText(std::string_view(head.constData(), std::size_t(head.size())))) {
+        tell(window, QStringLiteral("%1 is not a run file: it is not UTF-8 text.").arg(name));
+        return std::nullopt;
+    }
+    return file.read(static_cast<qint64>(records::maxRunFileBytes) + 1);
+}
+
+} // namespace
+
+void copyResults(MainWindow& window) {
+    auto* data = new QMimeData;
+    data->setText(qtText(records::resultsTsv(window.sheet())));
+    data->setHtml(qtText(records::resultsHtml(window.sheet())));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void saveRun(MainWindow& window) {
+    askForFile(window, QFileDialog::AcceptSave, [&window](const QString& path) {
+        const std::string text =
+            records::runFileText(records::captureRun(window.sheet()), settings::version);
+        // Written beside the file and renamed over it: a crash or a full disk leaves the old file.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(text.data(), static_cast<qint64>(text.size())) !=
+                static_cast<qint64>(text.size()) ||
+            !file.commit()) {
+            tell(window, QStringLiteral("The run was not saved: %1").arg(file.errorString()));
+        }
+    });
+}
+
+namespace {
+
+void openRunFile(MainWindow& window, const QString& path) {
+    const std::optional<QByteArray> bytes = readRunFile(window, path);
+    if (!bytes)
+        return;
+    const QString name = QFileInfo(path).fileName();
+    auto parsed =
+        records::parseRunFile(std::string_view(bytes->constData(), std::size_t(bytes->size())));
+    if (const auto* error = std::get_if<records::RunFileError>(&parsed)) {
+        tell(window, QStringLiteral("%1 was not opened. %2").arg(name, qtText(error->message)));
+        return;
+    }
+    const records::ParsedRun& run = std::get<records::ParsedRun>(parsed);
+    // Only a file read whole and sound reaches the sheet.
+    const records::ReplayOutcome outcome = records::replayRun(window.sheet(), run.run);
+    QStringList notices;
+    for (const std::string& notice : run.notices)
+        notices << qtText(notice);
+    if (!outcome.unrestoredInputs.empty())
+        notices << QStringLiteral("Typed as the file gives them, these inputs now read "
+                                  "otherwise: %1.")
+                       .arg(fieldList(outcome.unrestoredInputs));
+    if (!outcome.changedResults.empty())
+        notices << QStringLiteral("The results now differ from the ones saved in %1 (%2); the "
+                                  "window shows the new ones.")
+                       .arg(name, fieldList(outcome.changedResults));
+    if (!notices.isEmpty())
+        tell(window, notices.join(QStringLiteral("\n\n")));
+}
+
+} // namespace
+
+void openRun(MainWindow& window) {
+    askForFile(window, QFileDialog::AcceptOpen,
+               [&window](const QString& path) { openRunFile(window, path); });
+}
+
+void showAbout(MainWindow& window) {
+    auto* about = window.findChild<QDialog*>(QStringLiteral("aboutIonvale"));
+    if (!about) {
+        about = new QDialog(&window);
+        about->setObjectName(QStringLiteral("aboutIonvale"));
+        about->setWindowTitle(QStringLiteral("About Ionvale"));
+        about->setAccessibleName(QStringLiteral("About Ionvale"));
+        auto* layout = new QVBoxLayout(about);
+        const QString web = qtText(settings::webPage);
+        const QString bugs = qtText(settings::bugTracker);
+        const auto link = [](const QString& address) {
+            const QString shown = address.toHtmlEscaped();
+            return QStringLiteral("<a href=\"%1\">%1</a>").arg(shown);
+        };
+        auto* text = new QLabel(
+            QStringLiteral("<h3>%1 %2</h3><p>Electroplating and electrodeposition calculator.</p>"
+                           "<p>Free software under the GNU General Public License, version 3 or "
+                           "later.</p><p>Web page: %3</p><p>Report bugs at: %4</p>"
+                           "<p>Runs on Qt %5.</p>")
+                .arg(qtText(programTitle), qtText(settings::version), link(web), link(bugs),
+                     QString::fromLatin1(qVersion())),
+            about);
+        text->setObjectName(QStringLiteral("aboutText"));
+        text->setTextFormat(Qt::RichText);
+        text->setOpenExternalLinks(true);
+        text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        text->setAccessibleName(QStringLiteral("About Ionvale"));
+        text->setAccessibleDescription(
+            QStringLiteral("%1 %2, GPL-3.0-or-later, %3, bugs: %4, Qt %5")
+                .arg(qtText(programTitle), qtText(settings::version), web, bugs,
+                     QString::fromLatin1(qVersion())));
+        layout->addWidget(text);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, about);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, about, &QDialog::reject);
+        layout->addWidget(buttons);
+    }
+    about->show();
+    about->raise();
+    about->activateWindow();
+}
+
+} // namespace ionvale

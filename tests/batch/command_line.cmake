@@ -50,7 +50,7 @@ if(leftovers)
 endif()
 
 # Never over its input, by whatever name.
-batch(2 "${WORK}/mixed.csv" -o "${WORK}/../work/mixed.csv")
+batch(2 "${WORK}/mixed.csv" -o "${WORK}/../runs/mixed.csv")
 file(WRITE "${WORK}/expected.csv" "${mixed}")
 file(SHA256 "${WORK}/mixed.csv" now)
 file(SHA256 "${WORK}/expected.csv" before)

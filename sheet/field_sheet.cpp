@@ -75,7 +75,10 @@ int FieldSheet::listIndex(std::string_view picker) const {
 }
 
 void FieldSheet::choose(std::string_view picker, int row) {
-    const Field field = fieldByName(picker);
+    choose(fieldByName(picker), row);
+}
+
+void FieldSheet::choose(Field field, int row) {
     select(field, row);
     if (const ColumnFields* column = columnOfElementPicker(field))
         underFaultAbort([&] { runSelectionReaction(*this, *column); });

@@ -4,12 +4,13 @@
 
 #include "sheet/field_sheet.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <string_view>
+
+#include "form/controls.h"
 
 class QAction;
 class QLineEdit;
@@ -19,8 +20,7 @@ class QStringListModel;
 
 namespace ionvale {
 
-class ElementPicker;
-struct ControlRow;
+class ControlBuilder;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -35,9 +35,11 @@ public:
     // in a scroll area inside a window that fits.
     void showCentred();
 
-    // The control of that name from the tables, or nullptr.
+    QWidget* control(Control control) const { return controls_[indexOf(control)]; }
+    // The control of that object name, or nullptr: for what finds controls as a person reads them.
     QWidget* control(std::string_view name) const;
-    // Gives the focus to a named control, as the Enter navigation does.
+    // Gives the focus to a control, as the Enter navigation does.
+    void giveFocusTo(Control control);
     void giveFocusTo(std::string_view name);
 
     const FieldSheet& sheet() const { return sheet_; }
@@ -55,7 +57,8 @@ protected:
 
 private:
     void buildControls();
-    void bind(const ControlRow& row, QWidget* widget);
+    QWidget* buildControl(const ControlRow& row, const ControlBuilder& builder);
+    void writeEditsOf(QLineEdit* edit, Field field);
     void chainTabStops();
     void showField(Field field);
     void showMessage(const std::string& text, const std::string& title);
@@ -66,10 +69,7 @@ private:
 
     FieldSheet sheet_;
     QStringListModel* elementNames_;
-    QHash<QString, QWidget*> controls_;
-    // The control that shows each field, by field; nullptr for the hidden ones.
-    std::array<QLineEdit*, fieldCount> textFields_{};
-    std::array<ElementPicker*, fieldCount> pickers_{};
+    std::array<QWidget*, controlCount> controls_{}; // by row of the control table
     // The window that holds this one where it does not fit on its screen, else nullptr.
     std::unique_ptr<QScrollArea> scrollingFrame_;
     QList<QAction*> formActions_; // in the menu's order

@@ -144,7 +144,8 @@ void ControlBuilder::dressLabel(const ControlRow& row, QLabel* label) const {
     finish(row, label);
 }
 
-QWidget* ControlBuilder::finish(const ControlRow& row, QWidget* widget) const {
+// What every control has: its object name, tooltip, accessible name, pointer and place.
+void ControlBuilder::finish(const ControlRow& row, QWidget* widget) const {
     widget->setObjectName(qtText(row.name));
     widget->setToolTip(qtText(row.tooltip));
     // A label or button is known by its caption, a field and the captionless hot area by its
@@ -154,7 +155,6 @@ QWidget* ControlBuilder::finish(const ControlRow& row, QWidget* widget) const {
         widget->setCursor(pointer_);
     const QSize caption = sizesToCaption(row.kind) ? captionSize(row, widget) : QSize();
     widget->setGeometry(qtRect(placeOf(row, {caption.width(), caption.height()})));
-    return widget;
 }
 
 // Eighteen labels share three captions (" Element # 1" and its kin); each is laid out once.

@@ -43,7 +43,7 @@ public:
 
 private:
     void dressLabel(const ControlRow& row, QLabel* label) const;
-    QWidget* finish(const ControlRow& row, QWidget* widget) const;
+    void finish(const ControlRow& row, QWidget* widget) const;
     QSize captionSize(const ControlRow& row, const QWidget* label) const;
 
     QAbstractItemModel* elementNames_;

@@ -1,10 +1,11 @@
 // The window's tables: its controls and its dividing lines. They are constant data, so that every
-// row is checked as it is compiled (see form/controls.h and form/control_table_checks.cpp).
+// row is checked as it is compiled (see form/control_rows.h and form/control_table_checks.cpp).
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "form/control_rows.h"
 #include "form/controls.h"
 #include "form/settings.h"
 

@@ -1,6 +1,7 @@
 // Twips to pixels at 96 dpi, 15 twips a pixel, and where labels and lines lie.
 #include <gtest/gtest.h>
 
+#include "form/control_rows.h"
 #include "form/geometry.h"
 
 namespace ionvale {

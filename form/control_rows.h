@@ -19,9 +19,14 @@ consteval Field fieldShownAs(std::string_view name, FieldKind kind) {
     return *field;
 }
 
+// Not constexpr either: a label that scrolls its tooltip opens the web page too, as a link().
+inline void aScrollingLabelIsALink() {}
+
 consteval ControlRow label(Control control, std::string_view name, ControlKind kind, int left,
                            int top, int width, int height, std::string_view caption,
                            std::string_view tooltip) {
+    if (scrollsTooltip(kind))
+        aScrollingLabelIsALink();
     return {control, name, kind, left, top, width, height, caption, tooltip};
 }
 
@@ -29,7 +34,7 @@ consteval ControlRow label(Control control, std::string_view name, ControlKind k
 consteval ControlRow link(Control control, std::string_view name, ControlKind kind, int left,
                           int top, int width, int height, std::string_view caption,
                           std::string_view tooltip) {
-    ControlRow row = label(control, name, kind, left, top, width, height, caption, tooltip);
+    ControlRow row{control, name, kind, left, top, width, height, caption, tooltip};
     row.opensWebPage = true;
     return row;
 }

@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # the places and names are read by the checks that source this
 # What every Windows check starts with. Sourced, not run. CTest gives the places
 # (tests/windows/CMakeLists.txt):
 #   IONVALE_BUILD       the Windows build tree, with the settings CMake wrote for scripts

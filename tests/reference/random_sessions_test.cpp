@@ -177,6 +177,7 @@ bool agree(const FieldSheet& sheet, const std::vector<std::string>& sheetMessage
            const SheetModel& model) {
     static const std::vector<Field> fields = [] {
         std::vector<Field> byName;
+        byName.reserve(fieldNames.size());
         for (const std::string& name : fieldNames)
             byName.push_back(fieldNamed(name).value());
         return byName;

@@ -47,10 +47,10 @@ class PaintingTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() { originalStyle = QApplication::style()->name(); }
+    void init() { originalStyle_ = QApplication::style()->name(); }
     void cleanup() {
         closeWindow();
-        QApplication::setStyle(QStyleFactory::create(originalStyle));
+        QApplication::setStyle(QStyleFactory::create(originalStyle_));
     }
 
     void everyColouredControlKeepsItsColours_data();
@@ -63,7 +63,7 @@ private:
         QApplication::setStyle(QStyleFactory::create(style));
         return openWindow();
     }
-    QString originalStyle;
+    QString originalStyle_;
 };
 
 void PaintingTest::everyColouredControlKeepsItsColours_data() {

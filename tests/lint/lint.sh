@@ -38,8 +38,15 @@ skipped() {
     return 1
 }
 
+# The tracked files that match the git pathspecs, less the skipped ones, into the array `found`;
+# outside a git work tree the test fails rather than check nothing.
 tracked() {
-    git -C "$source_dir" ls-files -- "$@" || fail "$source_dir is not a git work tree"
+    local list file
+    list=$(git -C "$source_dir" ls-files -- "$@") || fail "$source_dir is not a git work tree"
+    found=()
+    while IFS= read -r file; do
+        [ -z "$file" ] || skipped "$file" || found+=("$file")
+    done <<<"$list"
 }
 
 mode=${1:-}
@@ -49,10 +56,8 @@ format)
     source_dir=$2 clang_format=$3
     skips=("${@:4}")
     require_14 "$clang_format" clang-format
-    files=()
-    while IFS= read -r file; do
-        skipped "$file" || files+=("$file")
-    done < <(tracked '*.cpp' '*.h')
+    tracked '*.cpp' '*.h'
+    files=("${found[@]}")
     [ ${#files[@]} -gt 0 ] || fail "no tracked C++ file to check"
     cd "$source_dir"
     # --Werror: a file laid out otherwise is an error, reported at its first differing line.
@@ -74,14 +79,14 @@ tidy)
     # once per target). The build tree's generated sources (moc output, embedded texts) are not
     # under the folder, so they are not linted.
     units=()
-    found=0
+    in_database=0
     while IFS= read -r file; do
         relative=${file#"$source_dir"/}
         [[ $relative == "$folder"/* ]] || continue
-        found=$((found + 1))
+        in_database=$((in_database + 1))
         skipped "$relative" || units+=("$relative")
     done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database" | sort -u)
-    [ "$found" -gt 0 ] || fail "$database has no file of $folder/ to lint"
+    [ "$in_database" -gt 0 ] || fail "$database has no file of $folder/ to lint"
     if [ ${#units[@]} -eq 0 ]; then
         echo "lint: every file of $folder/ is skipped"
         exit 0
@@ -90,10 +95,11 @@ tidy)
     # Findings in the folder's own tracked headers, and only those: each header is then reported
     # once, by the test of its folder, however many folders include it.
     escape() { sed 's/[][\.*^$+?(){}|]/\\&/g'; }
+    tracked "$folder/*.h"
     headers=()
-    while IFS= read -r header; do
-        skipped "$header" || headers+=("$(printf '%s' "$header" | escape)")
-    done < <(tracked "$folder/*.h")
+    for header in "${found[@]}"; do
+        headers+=("$(printf '%s' "$header" | escape)")
+    done
     if [ ${#headers[@]} -gt 0 ]; then
         header_filter="^$(printf '%s' "$source_dir" | escape)/($(
             IFS='|'

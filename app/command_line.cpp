@@ -48,7 +48,7 @@ QString fromView(std::string_view text) {
 }
 
 QString versionText() {
-    return QStringLiteral("Ionvale %1\n").arg(fromView(settings::version));
+    return QStringLiteral("%1 %2\n").arg(fromView(settings::name), fromView(settings::version));
 }
 
 } // namespace

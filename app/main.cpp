@@ -6,6 +6,10 @@
 
 #include <QApplication>
 
+#include <string_view>
+
+#include "form/settings.h"
+
 int main(int argc, char* argv[]) {
     // --help, --version and a refused command line answer without a window, or a display.
     if (int status = 0; ionvale::answeredWithoutWindow(argc, argv, &status)) {
@@ -14,7 +18,8 @@ int main(int argc, char* argv[]) {
     ionvale::keepToLinkedPlatforms();
     QApplication application(argc, argv);
     // The desktop matches the window to its entry, icon and metainfo by this id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ionvale"));
+    const std::string_view appId = ionvale::settings::appId;
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(appId.data(), qsizetype(appId.size())));
 
     ionvale::MainWindow window;
     ionvale::warnAboutFont(window.font()); // once, in the font the window has just laid out

@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ionvale"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(IONVALE_APP_ID));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Ionvale"));

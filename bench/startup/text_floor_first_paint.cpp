@@ -25,7 +25,7 @@ protected:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ionvale"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(IONVALE_APP_ID));
 
     TextWindow window;
     window.setWindowTitle(QStringLiteral("Ionvale"));

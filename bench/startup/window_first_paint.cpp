@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ionvale"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(IONVALE_APP_ID));
 
     ionvale::MainWindow window;
     ionvale::bench::QuitOnFirstPaint quit;

@@ -1,6 +1,6 @@
 // Prints the texts of a Windows program's window and of its controls, one "class: text" to a
-// line, for the checks that read what the installer's pages say (scripts/check-windows). Not a
-// test by itself.
+// line, for the check that reads what the installer's pages say (tests/windows/installer-pages).
+// Not a test by itself.
 //
 //   window_texts.exe TITLE-PREFIX
 #include <cstdio>

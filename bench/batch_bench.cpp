@@ -1,6 +1,8 @@
 // What ionvale-batch costs for a table of 10^5 runs, against the floor of the same runs on the
 // sheet alone: each run's inputs written and Calculate clicked, nothing read or written as CSV.
 // The last line gives the ratio.
+#include "records/batch.h"
+#include "records/csv.h"
 #include "sheet/element_table.h"
 #include "sheet/field_sheet.h"
 
@@ -10,9 +12,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "records/batch.h"
-#include "records/csv.h"
 
 namespace {
 

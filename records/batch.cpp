@@ -1,5 +1,7 @@
 #include "records/batch.h"
 
+#include "records/csv.h"
+#include "records/replay.h"
 #include "sheet/element_table.h"
 #include "sheet/numeric_text.h"
 
@@ -7,9 +9,6 @@
 #include <cctype>
 #include <optional>
 #include <vector>
-
-#include "records/csv.h"
-#include "records/replay.h"
 
 namespace ionvale::records {
 

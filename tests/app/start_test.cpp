@@ -1,6 +1,8 @@
 // The real program, started as a person starts it, on a private X server: its window's title,
 // its place in the middle of the screen, its client size, its first painted frame, and its exit
 // status when the window is closed as a window manager closes it.
+#include "expected_window.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -15,8 +17,6 @@
 #include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
-
-#include "expected_window.h"
 
 #ifndef IONVALE_PROGRAM
 #error "IONVALE_PROGRAM names the program under test"

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-
-#include "person.h"
 #include "records/batch.h"
 #include "records/csv.h"
 #include "records/run.h"
+
+#include "person.h"
+
+#include <gtest/gtest.h>
 
 namespace ionvale {
 namespace {

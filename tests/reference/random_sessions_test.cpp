@@ -4,6 +4,8 @@
 // shows it. IONVALE_REFERENCE_SEED and IONVALE_REFERENCE_SESSIONS replay or widen the run.
 #include "sheet/field_sheet.h"
 
+#include "sheet_model.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -13,8 +15,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "sheet_model.h"
 
 namespace ionvale::reference {
 namespace {

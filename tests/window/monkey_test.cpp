@@ -2,7 +2,10 @@
 // pastes, clicks and moves over every control and picker row, Calculate and Clear in any order.
 // The window must neither crash nor hang, and at the end every control shows its field's text.
 // IONVALE_MONKEY_SEED and IONVALE_MONKEY_EVENTS replay or lengthen a run.
+#include "form/control_table.h"
 #include "window/element_picker.h"
+
+#include "window_fixture.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -10,9 +13,6 @@
 #include <QUrl>
 
 #include <random>
-
-#include "form/control_table.h"
-#include "window_fixture.h"
 
 namespace ionvale::test {
 

@@ -3,13 +3,13 @@
 // is one), the picker lists' faces and texts, and a written field that shows its beginning.
 #include "window/element_picker.h"
 
+#include "window_fixture.h"
+
 #include <QImage>
 #include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
-
-#include "window_fixture.h"
 
 namespace ionvale::test {
 

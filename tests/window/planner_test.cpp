@@ -1,10 +1,13 @@
 // The planner through the main window, as a person reaches and uses it: opened from the form's
 // menu by mouse and by keyboard and by Ctrl+P from a field, filled from the sheet, checked as it is
 // typed, and planning what the sheet measured.
+#include "plan/plan_units.h"
 #include "window/element_picker.h"
 #include "window/plan_chart_view.h"
 #include "window/planner_entry.h"
 #include "window/planner_window.h"
+
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,9 +17,6 @@
 #include <QMenu>
 
 #include <cmath>
-
-#include "plan/plan_units.h"
-#include "window_fixture.h"
 
 namespace ionvale::test {
 

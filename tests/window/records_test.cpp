@@ -1,6 +1,9 @@
 // The form menu's rows for keeping a run, driven as a person does: right click, shortcuts from
 // inside the fields, the real file dialog typed into, the message boxes answered.
+#include "form/settings.h"
 #include "window/qt_text.h"
+
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -20,9 +23,6 @@
 #include <QTemporaryDir>
 
 #include <deque>
-
-#include "form/settings.h"
-#include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
 

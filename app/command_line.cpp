@@ -1,12 +1,12 @@
 #include "app/command_line.h"
 
+#include "form/settings.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include <cstdio>
 #include <string_view>
-
-#include "form/settings.h"
 
 namespace ionvale {
 namespace {

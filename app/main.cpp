@@ -1,14 +1,13 @@
 // Ionvale: one window over one worksheet. Closing the window ends the program; nothing is kept.
 #include "app/command_line.h"
 #include "app/platform_choice.h"
+#include "form/settings.h"
 #include "window/font_check.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 
 #include <string_view>
-
-#include "form/settings.h"
 
 int main(int argc, char* argv[]) {
     // --help, --version and a refused command line answer without a window, or a display.

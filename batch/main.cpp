@@ -1,5 +1,8 @@
 // ionvale-batch RUNS.csv [-o RESULTS.csv]: computes every run of a CSV table as the window would
 // and writes the table back with every result and a message column.
+#include "batch/output_file.h"
+#include "records/batch.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,9 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "batch/output_file.h"
-#include "records/batch.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

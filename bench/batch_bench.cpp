@@ -1,6 +1,8 @@
 // What ionvale-batch costs for a table of 10^5 runs, against the floor of the same runs on the
 // sheet alone: each run's inputs written and Calculate clicked, nothing read or written as CSV.
 // The last line gives the ratio.
+#include "records/batch.h"
+#include "records/csv.h"
 #include "sheet/element_table.h"
 #include "sheet/field_sheet.h"
 
@@ -11,9 +13,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "records/batch.h"
-#include "records/csv.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ const std::vector<std::vector<std::string>>& runs() {
             std::vector<std::string> cells(14);
             for (int k = 0; k < elements; ++k) {
                 cells[std::size_t(k)] = ionvale::elementTable[std::size_t(row(random))].name;
-                cells[std::size_t(3 + k)] = std::to_string(1 + digits(random) % 3);
+                cells[3 + std::size_t(k)] = std::to_string(1 + digits(random) % 3);
             }
             cells[6] = elements == 1 ? "100" : std::to_string(30 + digits(random) % 40);
             if (elements == 3)

@@ -75,6 +75,7 @@ void conversionFloor(benchmark::State& state, int reads, int texts) {
                               "c2", "w2", "I2", "Wh2", "t2", "cd2", "c",  "wt",  "It",  "Eet"})
         shown.push_back(sheet.text(field));
     std::vector<double> values;
+    values.reserve(shown.size());
     for (const std::string& text : shown)
         values.push_back(ionvale::leadingValue(text) * 1.0000001);
 

@@ -1,11 +1,11 @@
 // Fuzz bytes as a table of runs: reading and computing it must never crash, hang or leak, and
 // every record read keeps to the text it came from.
+#include "records/batch.h"
+#include "records/csv.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-
-#include "records/batch.h"
-#include "records/csv.h"
 
 using namespace ionvale;
 

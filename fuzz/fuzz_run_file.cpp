@@ -1,12 +1,12 @@
 // Fuzz bytes as a run file: reading must never crash, hang or leak; a file it accepts replays on
 // a sheet and writes back to a file that reads as the same run.
+#include "records/replay.h"
+#include "records/run_file.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <variant>
-
-#include "records/replay.h"
-#include "records/run_file.h"
 
 using namespace ionvale;
 

@@ -1,12 +1,11 @@
 #include "plan/plan.h"
 
+#include "plan/deposit_law.h"
 #include "sheet/element_table.h"
 #include "sheet/numeric_text.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "plan/deposit_law.h"
 
 namespace ionvale::plan {
 

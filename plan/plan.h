@@ -2,14 +2,14 @@
 // why no plan can be made (each at its input) or the plan, with the warnings that still hold.
 #pragma once
 
+#include "plan/plan_units.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "plan/plan_units.h"
 
 namespace ionvale::plan {
 

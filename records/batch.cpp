@@ -1,5 +1,7 @@
 #include "records/batch.h"
 
+#include "records/csv.h"
+#include "records/replay.h"
 #include "sheet/element_table.h"
 #include "sheet/numeric_text.h"
 
@@ -7,9 +9,6 @@
 #include <cctype>
 #include <optional>
 #include <vector>
-
-#include "records/csv.h"
-#include "records/replay.h"
 
 namespace ionvale::records {
 
@@ -108,6 +107,7 @@ Row readRow(const CsvRecord& record, const std::vector<Field>& columns, char sep
             continue;
         const std::optional<int> tableRow = elementRow(name);
         if (!tableRow) {
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): once, then return
             row.problem = lineText + std::string(nameOf(batchInputFields[k])) + " \"" + name +
                           "\" is not an element of the table";
             return row;
@@ -172,6 +172,7 @@ BatchOutcome runBatch(std::string_view csv) {
     }
 
     std::vector<std::string> fields;
+    fields.reserve(batchInputFields.size() + runResultFields.size() + 1);
     for (Field field : batchInputFields)
         fields.emplace_back(nameOf(field));
     for (Field field : runResultFields)

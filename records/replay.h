@@ -13,9 +13,9 @@
 // typed.
 #pragma once
 
-#include <vector>
-
 #include "records/run.h"
+
+#include <vector>
 
 namespace ionvale::records {
 

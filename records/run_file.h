@@ -2,13 +2,13 @@
 // can extend. Its layout is in the README ("The run file").
 #pragma once
 
+#include "records/run.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include "records/run.h"
 
 namespace ionvale::records {
 

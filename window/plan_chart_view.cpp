@@ -1,9 +1,9 @@
 #include "window/plan_chart_view.h"
 
+#include "plan/figures.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-#include "plan/figures.h"
 
 namespace ionvale {
 

@@ -3,11 +3,11 @@
 // in logical coordinates, so that a 2x screen draws it as sharply as its lines allow.
 #pragma once
 
+#include "plan/chart_scale.h"
+
 #include <QWidget>
 
 #include <optional>
-
-#include "plan/chart_scale.h"
 
 namespace ionvale {
 

@@ -1,5 +1,6 @@
 #include "window/planner_window.h"
 
+#include "plan/figures.h"
 #include "sheet/element_table.h"
 #include "sheet/field_sheet.h"
 #include "sheet/numeric_text.h"
@@ -20,8 +21,6 @@
 #include <cmath>
 #include <functional>
 #include <utility>
-
-#include "plan/figures.h"
 
 namespace ionvale {
 

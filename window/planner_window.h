@@ -4,11 +4,11 @@
 // stay empty until the inputs make a plan.
 #pragma once
 
+#include "plan/plan.h"
+
 #include <QWidget>
 
 #include <array>
-
-#include "plan/plan.h"
 
 class QComboBox;
 class QLabel;

@@ -1,5 +1,9 @@
 #include "window/run_records.h"
 
+#include "form/settings.h"
+#include "records/replay.h"
+#include "records/results_table.h"
+#include "records/run_file.h"
 #include "window/main_window.h"
 #include "window/qt_text.h"
 
@@ -21,11 +25,6 @@
 #include <functional>
 #include <optional>
 #include <variant>
-
-#include "form/settings.h"
-#include "records/replay.h"
-#include "records/results_table.h"
-#include "records/run_file.h"
 
 namespace ionvale {
 

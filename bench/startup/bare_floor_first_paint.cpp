@@ -1,11 +1,11 @@
 // The bare floor: a Qt Widgets window of the same size that draws nothing, started and ended the
 // same way.
+#include "quit_on_first_paint.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
-
-#include "quit_on_first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -45,6 +45,16 @@ double millisecondsSince(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+// The strings as exec and posix_spawn take them: pointers into them, then a null pointer.
+std::vector<char*> nullTerminated(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
+    for (std::string& string : strings)
+        pointers.push_back(string.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // One start of one program.
 struct Sample {
     double firstPaint; // ms from the start to the "painted" line
@@ -68,13 +78,7 @@ public:
         const std::string prefix = name + "=";
         std::erase_if(entries_, [&](const std::string& e) { return e.starts_with(prefix); });
     }
-    std::vector<char*> pointers() {
-        std::vector<char*> result;
-        for (std::string& entry : entries_)
-            result.push_back(entry.data());
-        result.push_back(nullptr);
-        return result;
-    }
+    std::vector<char*> pointers() { return nullTerminated(entries_); }
 
 private:
     std::vector<std::string> entries_;
@@ -98,10 +102,7 @@ public:
     Sample run(const std::string& program, Environment& environment) const {
         std::vector<std::string> arguments = prefix_;
         arguments.push_back(program);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = nullTerminated(arguments);
         std::vector<char*> envp = environment.pointers();
 
         int pipeEnds[2];
@@ -181,7 +182,7 @@ Spread spreadOf(std::vector<double> values) {
     return {values.front(), median, values.back()};
 }
 
-enum Program { window, bareFloor, textFloor };
+enum Program { Window, BareFloor, TextFloor };
 constexpr std::array programNames = {"window", "bare floor", "text floor"};
 
 using Round = std::array<Sample, 3>;
@@ -196,8 +197,8 @@ std::vector<Round> measure(const Runner& runner, const std::array<std::string, 3
     for (int run = 0; run < runs; ++run) {
         // The window goes first in one round and last in the next.
         const std::array<Program, 3> order = run % 2 == 0
-                                                 ? std::array{window, bareFloor, textFloor}
-                                                 : std::array{textFloor, bareFloor, window};
+                                                 ? std::array{Window, BareFloor, TextFloor}
+                                                 : std::array{TextFloor, BareFloor, Window};
         Round round{};
         for (Program program : order)
             round[program] = runner.run(programs[program], environment);
@@ -235,8 +236,9 @@ void printSpread(const char* label, Spread spread, const char* format) {
 void report(const char* platform, const std::vector<Round>& rounds) {
     std::printf("startup %s: %zu rounds; least / median / greatest\n", platform, rounds.size());
     for (const Measure& measure : measures) {
-        for (Program program : {window, bareFloor, textFloor}) {
+        for (Program program : {Window, BareFloor, TextFloor}) {
             std::vector<double> values;
+            values.reserve(rounds.size());
             for (const Round& round : rounds)
                 values.push_back(round[program].*measure.value);
             const std::string label =
@@ -244,24 +246,26 @@ void report(const char* platform, const std::vector<Round>& rounds) {
             printSpread(label.c_str(), spreadOf(values), "%.1f");
         }
     }
-    for (Program floor : {textFloor, bareFloor}) {
+    for (Program floor : {TextFloor, BareFloor}) {
         for (const Measure& measure : measures) {
             std::vector<double> ratios;
+            ratios.reserve(rounds.size());
             for (const Round& round : rounds)
-                ratios.push_back(round[window].*measure.value / round[floor].*measure.value);
+                ratios.push_back(round[Window].*measure.value / round[floor].*measure.value);
             const Spread spread = spreadOf(ratios);
             const std::string label =
                 std::string("window/") + programNames[floor] + ", " + measure.name;
             printSpread(label.c_str(), spread, "%.3f");
         }
     }
-    for (Program floor : {textFloor, bareFloor})
+    for (Program floor : {TextFloor, BareFloor})
         for (const Measure& measure : measures) {
             std::vector<double> ratios;
+            ratios.reserve(rounds.size());
             for (const Round& round : rounds)
-                ratios.push_back(round[window].*measure.value / round[floor].*measure.value);
+                ratios.push_back(round[Window].*measure.value / round[floor].*measure.value);
             std::printf("startup/%s %s %s = %.3f\n",
-                        floor == textFloor ? "text-floor" : "bare-floor", measure.name, platform,
+                        floor == TextFloor ? "text-floor" : "bare-floor", measure.name, platform,
                         spreadOf(ratios).median);
         }
     std::fflush(stdout);
@@ -294,10 +298,7 @@ public:
         std::vector<std::string> arguments = {"Xvfb",         "-displayfd", fd,
                                               "-noreset",     "-screen",    "0",
                                               "1280x1024x24", "-nolisten",  "tcp"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = nullTerminated(arguments);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
@@ -365,7 +366,7 @@ std::optional<Options> parse(int argc, char* argv[]) {
             options.offscreen = platforms.find("offscreen") != std::string::npos;
             options.xvfb = platforms.find("xvfb") != std::string::npos;
         } else if (argument == "--runner" && i + 1 < argc) {
-            options.runner.push_back(argv[++i]);
+            options.runner.emplace_back(argv[++i]);
         } else if (argument.starts_with("--")) {
             return std::nullopt;
         } else {

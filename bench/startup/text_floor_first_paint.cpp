@@ -3,13 +3,13 @@
 // glyphs), and nothing more, so the real window's excess over it is the cost of its own controls.
 #include "window/fonts.h"
 
+#include "quit_on_first_paint.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
-
-#include "quit_on_first_paint.h"
 
 namespace {
 

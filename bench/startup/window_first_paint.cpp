@@ -1,9 +1,9 @@
 // The real window, started as the program starts it, ended on its first painted frame.
 #include "window/main_window.h"
 
-#include <QApplication>
-
 #include "quit_on_first_paint.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

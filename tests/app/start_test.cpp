@@ -1,6 +1,8 @@
 // The real program, started as a person starts it, on a private X server: its window's title,
 // its place in the middle of the screen, its client size, its first painted frame, and its exit
 // status when the window is closed as a window manager closes it.
+#include "expected_window.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -15,8 +17,6 @@
 #include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
-
-#include "expected_window.h"
 
 #ifndef IONVALE_PROGRAM
 #error "IONVALE_PROGRAM names the program under test"
@@ -40,6 +40,7 @@ public:
                 putenv(const_cast<char*>(entry.c_str()));
             unsetenv("QT_QPA_PLATFORM");
             std::vector<char*> argv;
+            argv.reserve(command.size() + 1);
             for (std::string& word : command)
                 argv.push_back(word.data());
             argv.push_back(nullptr);
@@ -239,8 +240,8 @@ TEST(Program, StartsCentredPaintsAndEndsWithStatusZeroWhenClosed) {
     const auto geometry = display.geometry(window);
     EXPECT_EQ(geometry.width, described.clientWidth / twipsPerPixel);
     EXPECT_EQ(geometry.height, described.clientHeight / twipsPerPixel);
-    EXPECT_NEAR(geometry.x, (screenWidth - geometry.width) / 2, 1) << "centred across";
-    EXPECT_NEAR(geometry.y, (screenHeight - geometry.height) / 2, 1) << "centred down";
+    EXPECT_NEAR(geometry.x, (screenWidth - geometry.width) / 2.0, 1) << "centred across";
+    EXPECT_NEAR(geometry.y, (screenHeight - geometry.height) / 2.0, 1) << "centred down";
 
     // The first frame: the buttons' faces in their colours.
     const auto [calculateX, calculateY] = faceOf("Command1");

@@ -2,6 +2,8 @@
 // of the work area, its client size, its first painted frame read from the screen, and its exit
 // status when the window is closed as the close button closes it. Runs under wine on a display
 // of its own (with-xvfb), next to the program it finds beside itself in the build tree.
+#include "expected_window.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -9,8 +11,6 @@
 #include <string>
 #include <thread>
 #include <windows.h>
-
-#include "expected_window.h"
 
 namespace {
 

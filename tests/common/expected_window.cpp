@@ -1,10 +1,10 @@
 #include "expected_window.h"
 
+#include "form/settings.h"
+
 #include <charconv>
 #include <optional>
 #include <stdexcept>
-
-#include "form/settings.h"
 
 namespace ionvale::expected {
 

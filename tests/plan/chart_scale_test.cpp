@@ -1,9 +1,9 @@
 // The chart's axes and the mapping of data to pixels, as tables.
+#include "plan/chart_scale.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
-
-#include "plan/chart_scale.h"
 
 namespace ionvale::plan {
 namespace {

@@ -1,10 +1,11 @@
 // The plan's law against a handbook's table of factors and against worked cases computed apart
 // from the program.
+#include "plan/plan.h"
+
+#include "plan_request.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
-
-#include "plan/plan.h"
-#include "plan_request.h"
 
 namespace ionvale::plan::testing {
 namespace {

@@ -1,14 +1,15 @@
 // Every input is checked: a bad one blocks the plan with its reason at its input, a doubtful one
 // warns and still plans, and no input, however extreme, gives a figure that is not finite.
+#include "plan/figures.h"
+#include "plan/plan.h"
+
+#include "plan_request.h"
+
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
-
-#include "plan/figures.h"
-#include "plan/plan.h"
-#include "plan_request.h"
 
 namespace ionvale::plan::testing {
 namespace {

@@ -1,14 +1,13 @@
 // Requests as a person fills in the planner: elements by name, every figure as typed.
 #pragma once
 
+#include "plan/plan.h"
 #include "sheet/element_table.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
-
-#include "plan/plan.h"
 
 namespace ionvale::plan::testing {
 

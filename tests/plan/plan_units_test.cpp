@@ -1,7 +1,7 @@
 // The unit factors against the definitions of the inch and the troy ounce and against each other.
-#include <gtest/gtest.h>
-
 #include "plan/plan_units.h"
+
+#include <gtest/gtest.h>
 
 namespace ionvale::plan {
 namespace {

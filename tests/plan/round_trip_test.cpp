@@ -1,16 +1,16 @@
 // Planning with what a calculated run measured gives the run back: its time for its own thickness
 // and weight, its weight for its own time, its current for its weight in its time.
+#include "plan/plan.h"
 #include "sheet/element_table.h"
 #include "sheet/field_sheet.h"
 #include "sheet/numeric_text.h"
+
+#include "plan_request.h"
 
 #include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
-
-#include "plan/plan.h"
-#include "plan_request.h"
 
 namespace ionvale::plan::testing {
 namespace {

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-
-#include "person.h"
 #include "records/batch.h"
 #include "records/csv.h"
 #include "records/run.h"
+
+#include "person.h"
+
+#include <gtest/gtest.h>
 
 namespace ionvale {
 namespace {
@@ -38,6 +39,7 @@ Table outputOf(const records::BatchOutcome& outcome) {
 std::vector<std::string> randomRow(std::mt19937& random) {
     std::uniform_int_distribution<int> row(0, int(elementCount) - 1), chance(0, 9);
     std::vector<std::string> cells;
+    cells.reserve(std::size(header));
     for (int k = 0; k < 3; ++k)
         cells.push_back(k == 0 || chance(random) < 4
                             ? std::string(elementTable[std::size_t(row(random))].name)

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "records/csv.h"
+
+#include <gtest/gtest.h>
 
 namespace ionvale {
 namespace {

@@ -1,9 +1,10 @@
+#include "records/results_table.h"
+
+#include "person.h"
+
 #include <gtest/gtest.h>
 #include <sstream>
 #include <vector>
-
-#include "person.h"
-#include "records/results_table.h"
 
 namespace ionvale {
 namespace {

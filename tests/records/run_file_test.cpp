@@ -1,11 +1,11 @@
+#include "records/replay.h"
+#include "records/run_file.h"
 #include "sheet/numeric_text.h"
+
+#include "person.h"
 
 #include <gtest/gtest.h>
 #include <variant>
-
-#include "person.h"
-#include "records/replay.h"
-#include "records/run_file.h"
 
 namespace ionvale {
 namespace {

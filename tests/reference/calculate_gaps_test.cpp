@@ -4,12 +4,12 @@
 // holds after the same keystrokes.
 #include "sheet/field_sheet.h"
 
+#include "sheet_model.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "sheet_model.h"
 
 namespace ionvale::reference {
 namespace {

@@ -3,9 +3,9 @@
 #include "sheet/element_table.h"
 #include "sheet/field_sheet.h"
 
-#include <gtest/gtest.h>
-
 #include "sheet_model.h"
+
+#include <gtest/gtest.h>
 
 namespace ionvale::reference {
 namespace {

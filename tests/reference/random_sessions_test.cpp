@@ -4,6 +4,8 @@
 // shows it. IONVALE_REFERENCE_SEED and IONVALE_REFERENCE_SESSIONS replay or widen the run.
 #include "sheet/field_sheet.h"
 
+#include "sheet_model.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -13,8 +15,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "sheet_model.h"
 
 namespace ionvale::reference {
 namespace {
@@ -177,6 +177,7 @@ bool agree(const FieldSheet& sheet, const std::vector<std::string>& sheetMessage
            const SheetModel& model) {
     static const std::vector<Field> fields = [] {
         std::vector<Field> byName;
+        byName.reserve(fieldNames.size());
         for (const std::string& name : fieldNames)
             byName.push_back(fieldNamed(name).value());
         return byName;

@@ -3,14 +3,14 @@
 // when a later keystroke happens to run the right one; only the keystroke in between shows it.
 #include "sheet/field_sheet.h"
 
+#include "sheet_model.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "sheet_model.h"
 
 namespace ionvale::reference {
 namespace {

@@ -1,10 +1,10 @@
 #include "sheet/element_table.h"
 #include "sheet/fields.h"
 
+#include "sheet_fixture.h"
+
 #include <set>
 #include <stdexcept>
-
-#include "sheet_fixture.h"
 
 namespace ionvale::testing {
 namespace {

@@ -2,10 +2,10 @@
 // program's writes flowing both ways, the element pickers, the buttons and the message box.
 #include "window/element_picker.h"
 
+#include "window_fixture.h"
+
 #include <QListView>
 #include <QPushButton>
-
-#include "window_fixture.h"
 
 namespace ionvale::test {
 

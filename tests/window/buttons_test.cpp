@@ -1,9 +1,9 @@
 // Calculate and Clear as a keyboard user meets them: Enter presses the focused button, and the
 // focus on a button can be seen on its face.
+#include "window_fixture.h"
+
 #include <QImage>
 #include <QPushButton>
-
-#include "window_fixture.h"
 
 namespace ionvale::test {
 

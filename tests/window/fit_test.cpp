@@ -4,11 +4,11 @@
 // 1080-pixel screen, and one 1080 pixels tall with nothing taken.
 #include "window/screen_fit.h"
 
+#include "window_fixture.h"
+
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-
-#include "window_fixture.h"
 
 namespace ionvale::test {
 

@@ -1,10 +1,10 @@
 // Text that an input method commits (a compose sequence, a dead key, an on-screen keyboard) comes
 // as a QInputMethodEvent, not as key presses. In an input field it must obey the key filter as
 // typed keys do, character by character: an admitted one goes in, any other deletes as Backspace.
+#include "window_fixture.h"
+
 #include <QInputMethodEvent>
 #include <QSignalSpy>
-
-#include "window_fixture.h"
 
 namespace ionvale::test {
 

@@ -2,12 +2,12 @@
 // chords that keep their editing function; the Tab order, walked with real keys.
 #include "window/typed_character.h"
 
+#include "window_fixture.h"
+
 #include <QClipboard>
 #include <QSignalSpy>
 
 #include <optional>
-
-#include "window_fixture.h"
 
 namespace ionvale::test {
 

@@ -5,6 +5,8 @@
 #include "window/input_field.h"
 #include "window/link_label.h"
 
+#include "window_fixture.h"
+
 #include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
@@ -12,8 +14,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
-
-#include "window_fixture.h"
 
 namespace ionvale::test {
 

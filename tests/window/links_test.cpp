@@ -1,12 +1,12 @@
 // The four link labels open the web page, and nothing else does; the three scrolling labels
 // rotate their own tooltips, one character per mouse move.
+#include "form/settings.h"
 #include "window/link_label.h"
+
+#include "window_fixture.h"
 
 #include <QDesktopServices>
 #include <QUrl>
-
-#include "form/settings.h"
-#include "window_fixture.h"
 
 namespace ionvale::test {
 
@@ -48,19 +48,19 @@ private:
     // A walk over a label, one move per point. Every point differs from the one before, as a
     // move to where the pointer already is reports no movement.
     void walkOver(QWidget* label, int moves) {
-        for (int move = 0; move < moves; ++move, ++step)
-            moveMouse(label, QPoint(2 + step % (label->width() - 4), 2 + step % 3));
+        for (int move = 0; move < moves; ++move, ++step_)
+            moveMouse(label, QPoint(2 + step_ % (label->width() - 4), 2 + step_ % 3));
     }
     // A point over no link label: the first heading.
     void moveAway() { moveMouse(control("Label1"), QPoint(3, 3)); }
 
-    UrlRecorder recorder;
-    int step = 0;
+    UrlRecorder recorder_;
+    int step_ = 0;
 };
 
 void LinksTest::init() {
-    recorder.opened.clear();
-    QDesktopServices::setUrlHandler(QUrl(webPage()).scheme(), &recorder, "open");
+    recorder_.opened.clear();
+    QDesktopServices::setUrlHandler(QUrl(webPage()).scheme(), &recorder_, "open");
     QVERIFY(openWindow());
     moveAway();
 }
@@ -89,7 +89,7 @@ void LinksTest::clickOnALinkLabelOpensTheWebPage() {
     QCOMPARE(window->childAt(label->mapTo(window.get(), at.isNull() ? label->rect().center() : at)),
              label);
     click(label, at);
-    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(webPage())});
+    QCOMPARE(recorder_.opened, QList<QUrl>{QUrl(webPage())});
 }
 
 // A press on a link label that the user drags off it before letting go is no click, as on a
@@ -106,33 +106,33 @@ void LinksTest::aPressReleasedOutsideALinkLabelOpensNothing() {
         QTest::mousePress(screen, Qt::LeftButton, Qt::NoModifier, inside);
         QTest::mouseMove(screen, outside);
         QTest::mouseRelease(screen, Qt::LeftButton, Qt::NoModifier, outside);
-        QVERIFY2(recorder.opened.isEmpty(), name.c_str());
+        QVERIFY2(recorder_.opened.isEmpty(), name.c_str());
 
         QTest::mousePress(screen, Qt::LeftButton, Qt::NoModifier, outside);
         QTest::mouseMove(screen, inside);
         QTest::mouseRelease(screen, Qt::LeftButton, Qt::NoModifier, inside);
-        QVERIFY2(recorder.opened.isEmpty(), name.c_str());
+        QVERIFY2(recorder_.opened.isEmpty(), name.c_str());
     }
     // And a press and release inside still opens the page, once.
     QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, at("Label36"));
-    QCOMPARE(recorder.opened.size(), 1);
+    QCOMPARE(recorder_.opened.size(), 1);
 }
 
 void LinksTest::buttonsInsideTheHotAreaOpenNothing() {
     // Calculate runs, and only Calculate: on the fresh window it shows its first message.
     QCOMPARE(closingMessageBoxes([&] { click(control("Command1")); }), 1);
     QCOMPARE(shown("v1"), u"?"_s);
-    QVERIFY(recorder.opened.isEmpty());
+    QVERIFY(recorder_.opened.isEmpty());
 
     click(control("Command2"));
     QCOMPARE(shown("v1"), u""_s);
-    QVERIFY(recorder.opened.isEmpty());
+    QVERIFY(recorder_.opened.isEmpty());
 }
 
 void LinksTest::captionsOtherThanLabel35OpenNothing() {
     for (const char* name : {"Label1", "Label33", "Label9", "Label47"})
         click(control(name));
-    QVERIFY(recorder.opened.isEmpty());
+    QVERIFY(recorder_.opened.isEmpty());
 }
 
 void LinksTest::mouseMoveRotatesOnlyItsOwnLabelsTooltip_data() {
@@ -154,7 +154,7 @@ void LinksTest::mouseMoveRotatesOnlyItsOwnLabelsTooltip() {
     // Label35 links too, but its tooltip is fixed.
     walkOver(control("Label35"), 3);
     QCOMPARE(control("Label35")->toolTip(), u"Net current density used for deposition (A/dm^2)"_s);
-    QVERIFY(recorder.opened.isEmpty()); // moving is no click
+    QVERIFY(recorder_.opened.isEmpty()); // moving is no click
 }
 
 void LinksTest::aTooltipComesBackAfterOneMovePerCharacter() {

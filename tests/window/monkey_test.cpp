@@ -2,7 +2,10 @@
 // pastes, clicks and moves over every control and picker row, Calculate and Clear in any order.
 // The window must neither crash nor hang, and at the end every control shows its field's text.
 // IONVALE_MONKEY_SEED and IONVALE_MONKEY_EVENTS replay or lengthen a run.
+#include "form/control_table.h"
 #include "window/element_picker.h"
+
+#include "window_fixture.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -10,9 +13,6 @@
 #include <QUrl>
 
 #include <random>
-
-#include "form/control_table.h"
-#include "window_fixture.h"
 
 namespace ionvale::test {
 
@@ -41,7 +41,7 @@ private:
         const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
         return ok ? value : fallback;
     }
-    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); }
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
     QWidget* anyControl() {
         return control(
             controlTable[static_cast<std::size_t>(below(controlTable.size()))].name.data());
@@ -62,13 +62,13 @@ private:
     // Every visible field as its control shows it, against the sheet; empty when they agree.
     QString disagreements() const;
 
-    std::mt19937 random;
-    UrlSink sink;
+    std::mt19937 random_;
+    UrlSink sink_;
 };
 
 void MonkeyTest::initTestCase() {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink_, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink_, "open");
     QVERIFY(openWindow());
 }
 
@@ -164,7 +164,7 @@ QString MonkeyTest::disagreements() const {
 void MonkeyTest::randomEventsLeaveTheWindowWholeAndBoundToTheSheet() {
     const unsigned seed = environmentNumber("IONVALE_MONKEY_SEED", 20261222);
     const unsigned events = environmentNumber("IONVALE_MONKEY_EVENTS", 4000);
-    random.seed(seed);
+    random_.seed(seed);
     qInfo("seed %u, %u events", seed, events);
 
     unsigned done = 0;
@@ -183,7 +183,7 @@ void MonkeyTest::randomEventsLeaveTheWindowWholeAndBoundToTheSheet() {
         found.isEmpty(),
         qPrintable(QStringLiteral("seed %1, after event %2: %3").arg(seed).arg(done).arg(found)));
     QCOMPARE(done, events);
-    qInfo("%d message boxes, %d pages opened", boxes, sink.opened);
+    qInfo("%d message boxes, %d pages opened", boxes, sink_.opened);
 }
 
 } // namespace ionvale::test

@@ -3,13 +3,13 @@
 // is one), the picker lists' faces and texts, and a written field that shows its beginning.
 #include "window/element_picker.h"
 
+#include "window_fixture.h"
+
 #include <QImage>
 #include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
-
-#include "window_fixture.h"
 
 namespace ionvale::test {
 
@@ -47,10 +47,10 @@ class PaintingTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() { originalStyle = QApplication::style()->name(); }
+    void init() { originalStyle_ = QApplication::style()->name(); }
     void cleanup() {
         closeWindow();
-        QApplication::setStyle(QStyleFactory::create(originalStyle));
+        QApplication::setStyle(QStyleFactory::create(originalStyle_));
     }
 
     void everyColouredControlKeepsItsColours_data();
@@ -63,7 +63,7 @@ private:
         QApplication::setStyle(QStyleFactory::create(style));
         return openWindow();
     }
-    QString originalStyle;
+    QString originalStyle_;
 };
 
 void PaintingTest::everyColouredControlKeepsItsColours_data() {

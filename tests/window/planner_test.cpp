@@ -1,10 +1,13 @@
 // The planner through the main window, as a person reaches and uses it: opened from the form's
 // menu by mouse and by keyboard and by Ctrl+P from a field, filled from the sheet, checked as it is
 // typed, and planning what the sheet measured.
+#include "plan/plan_units.h"
 #include "window/element_picker.h"
 #include "window/plan_chart_view.h"
 #include "window/planner_entry.h"
 #include "window/planner_window.h"
+
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,9 +17,6 @@
 #include <QMenu>
 
 #include <cmath>
-
-#include "plan/plan_units.h"
-#include "window_fixture.h"
 
 namespace ionvale::test {
 
@@ -278,7 +278,7 @@ void PlannerTest::takesAnAlloysTotalEfficiency() {
     QVERIFY(shown("c") != shown("c1"));
     QCOMPARE(in<QLineEdit>(planner, "efficiency")->text(), shown("c"));
     // Its own weight at its own current gives its time back, to the 6 decimals of the efficiency.
-    QComboBox* unit = in<QComboBox>(planner, "targetUnit");
+    auto* unit = in<QComboBox>(planner, "targetUnit");
     unit->setFocus(Qt::TabFocusReason);
     while (unit->currentText() != u"g"_s && unit->currentIndex() < unit->count() - 1)
         QTest::keyClick(unit, Qt::Key_Down);
@@ -319,7 +319,7 @@ void PlannerTest::plansTheRunBackToWhatTheRoundingAllows() {
     QVERIFY(std::fabs(planner->shownPlan()->seconds / 3600 - 1) <= allowed + 5e-7 / 16.741071);
 
     // For the run's time, its weight.
-    QComboBox* mode = in<QComboBox>(planner, "mode");
+    auto* mode = in<QComboBox>(planner, "mode");
     mode->setFocus(Qt::TabFocusReason);
     QTest::keyClick(mode, Qt::Key_Down);
     QTest::keyClick(mode, Qt::Key_Down);
@@ -340,7 +340,7 @@ void PlannerTest::aBadInputIsMarkedAndClearsTheResults() {
     QVERIFY(in(planner, "chart")->accessibleDescription().contains(u"25 µm after"_s));
 
     typeIn(planner, "area", u"0"_s);
-    QLineEdit* area = in<QLineEdit>(planner, "area");
+    auto* area = in<QLineEdit>(planner, "area");
     QVERIFY(area->property("invalid").toBool());
     QVERIFY(area->toolTip().contains(u"greater than 0"_s));
     QVERIFY(in<QLabel>(planner, "issues")->text().contains(u"Area must be greater than 0"_s));

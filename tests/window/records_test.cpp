@@ -1,6 +1,9 @@
 // The form menu's rows for keeping a run, driven as a person does: right click, shortcuts from
 // inside the fields, the real file dialog typed into, the message boxes answered.
+#include "form/settings.h"
 #include "window/qt_text.h"
+
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -20,9 +23,6 @@
 #include <QTemporaryDir>
 
 #include <deque>
-
-#include "form/settings.h"
-#include "window_fixture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -155,7 +155,7 @@ private:
             texts << shown(name);
         return texts;
     }
-    QTemporaryDir folder;
+    QTemporaryDir folder_;
 };
 
 void RecordsTest::rightClickOnALabelOffersTheRows() {
@@ -197,7 +197,7 @@ void RecordsTest::saveThenOpenRestoresTheRun() {
     enterTypicalCopper();
     const QStringList saved = shownTexts();
     QCOMPARE(shown("c1"), u"63.270391"_s);
-    const QString path = folder.filePath(u"copper"_s); // the dialog adds .ionvale
+    const QString path = folder_.filePath(u"copper"_s); // the dialog adds .ionvale
     click(textField("Volt"));
     ModalScript({typePath(path)}).run([&] { press(QKeySequence(u"Ctrl+S"_s)); });
     QFile file(path + u".ionvale"_s);
@@ -218,10 +218,10 @@ void RecordsTest::saveThenOpenRestoresTheRun() {
 void RecordsTest::everyFileDialogStartsInTheWorkingFolder() {
     enterTypicalCopper();
     click(textField("I"));
-    ModalScript({typePath(folder.filePath(u"first"_s))}).run([&] {
+    ModalScript({typePath(folder_.filePath(u"first"_s))}).run([&] {
         press(QKeySequence(u"Ctrl+S"_s));
     });
-    QVERIFY(QFile::exists(folder.filePath(u"first.ionvale"_s)));
+    QVERIFY(QFile::exists(folder_.filePath(u"first.ionvale"_s)));
 
     const ScratchFolder working; // the working folder until the end of this test
     QString started;
@@ -236,12 +236,12 @@ void RecordsTest::everyFileDialogStartsInTheWorkingFolder() {
     };
     QVERIFY2(same(started, working.path()), qPrintable(started));
     QVERIFY(QFile::exists(working.path() + u"/bare.ionvale"_s));
-    QVERIFY(!QFile::exists(folder.filePath(u"bare.ionvale"_s)));
+    QVERIFY(!QFile::exists(folder_.filePath(u"bare.ionvale"_s)));
     QTRY_VERIFY(!window->findChild<QFileDialog*>()); // gone before its folder goes
 }
 
 void RecordsTest::saveAsksBeforeOverwriting() {
-    const QString path = folder.filePath(u"kept.ionvale"_s);
+    const QString path = folder_.filePath(u"kept.ionvale"_s);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -281,7 +281,7 @@ void RecordsTest::aBadFileLeavesTheSheetAsItWas_data() {
 void RecordsTest::aBadFileLeavesTheSheetAsItWas() {
     QFETCH(QByteArray, content);
     QFETCH(QString, says);
-    const QString path = folder.filePath(u"bad.ionvale"_s);
+    const QString path = folder_.filePath(u"bad.ionvale"_s);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -301,13 +301,13 @@ void RecordsTest::aBadFileLeavesTheSheetAsItWas() {
 
 void RecordsTest::resultsThatNowDifferAreReported() {
     enterTypicalCopper();
-    const QString path = folder.filePath(u"older.ionvale"_s);
+    const QString path = folder_.filePath(u"older.ionvale"_s);
     ModalScript({typePath(path)}).run([&] { window->formAction("saveRun")->trigger(); });
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray text = file.readAll();
     file.close();
-    text.replace("\"c1\": \"63.270391\"", "\"c1\": \"63.27\"");
+    text.replace(R"("c1": "63.270391")", R"("c1": "63.27")");
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
     file.close();

@@ -4,6 +4,8 @@
 
 #include "window/main_window.h"
 
+#include "expected_window.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -16,8 +18,6 @@
 #include <clocale>
 #include <functional>
 #include <memory>
-
-#include "expected_window.h"
 
 namespace ionvale::test {
 

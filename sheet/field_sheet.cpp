@@ -78,9 +78,9 @@ void FieldSheet::choose(std::string_view picker, int row) {
     choose(fieldByName(picker), row);
 }
 
-void FieldSheet::choose(Field field, int row) {
-    select(field, row);
-    if (const ColumnFields* column = columnOfElementPicker(field))
+void FieldSheet::choose(Field picker, int row) {
+    select(picker, row);
+    if (const ColumnFields* column = columnOfElementPicker(picker))
         underFaultAbort([&] { runSelectionReaction(*this, *column); });
 }
 

@@ -19,8 +19,8 @@ Reaction changeReactionOf(Field field);
 // What follows the user's choice of an element (selection_reaction.cpp).
 void runSelectionReaction(FieldSheet& sheet, const ColumnFields& column);
 
-// One column's results from its element and the deposit data (element_pass.cpp).
-void runElementPass(FieldSheet& sheet, const ColumnFields& column);
+// The results of column k from its element and the deposit data (element_pass.cpp).
+void runElementPass(FieldSheet& sheet, const ColumnFields& k);
 
 // I / (Area / 100): the applied current density that the current and the area reactions show and
 // the totals write again.

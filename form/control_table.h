@@ -2,12 +2,12 @@
 // row is checked as it is compiled (see form/control_rows.h and form/control_table_checks.cpp).
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "form/control_rows.h"
 #include "form/controls.h"
 #include "form/settings.h"
+
+#include <array>
+#include <string_view>
 
 namespace ionvale {
 

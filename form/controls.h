@@ -61,8 +61,8 @@ struct ControlRow {
     int left, top, width, height; // twips
     std::string_view caption;     // labels and buttons
     std::string_view tooltip;
-    std::optional<Field> field{};         // the field of the sheet that a picker, input or output shows
-    int tabStop = 0;                      // its place in the Tab order, from 1; 0 where Tab passes by
+    std::optional<Field> field{}; // the field of the sheet that a picker, input or output shows
+    int tabStop = 0;              // its place in the Tab order, from 1; 0 where Tab passes by
     std::optional<Control> enterTarget{}; // an input's: where Enter on a non-zero number goes
     bool opensWebPage = false;            // a click on the label opens the web page
     bool widthOfCaption = false;          // the label is as wide as its caption; `width` is unused

@@ -4,10 +4,10 @@
 // non-zero number moves the focus on to the field's Enter target, before the field takes the key.
 #pragma once
 
+#include "form/controls.h"
+
 #include <optional>
 #include <string_view>
-
-#include "form/controls.h"
 
 namespace ionvale {
 

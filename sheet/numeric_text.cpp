@@ -10,7 +10,6 @@
 
 namespace ionvale {
 
-
 namespace {
 
 bool isDigit(char c) {

@@ -1,10 +1,11 @@
 #include "window/control_builder.h"
 
+#include "form/geometry.h"
+#include "window/colours.h"
 #include "window/element_picker.h"
+#include "window/fonts.h"
 #include "window/input_field.h"
 #include "window/link_label.h"
-#include "window/colours.h"
-#include "window/fonts.h"
 #include "window/pointer.h"
 #include "window/push_button.h"
 #include "window/qt_text.h"
@@ -15,8 +16,6 @@
 #include <QListView>
 
 #include <limits>
-
-#include "form/geometry.h"
 
 namespace ionvale {
 
@@ -101,8 +100,7 @@ PushButton* ControlBuilder::button(const ControlRow& row, QWidget* parent) const
     auto* button = new PushButton(qtText(row.caption), parent);
     if (buttonStyle_)
         button->setStyle(buttonStyle_);
-    const QRgb face =
-        row.kind == ControlKind::CalculateButton ? colours::green : colours::orange;
+    const QRgb face = row.kind == ControlKind::CalculateButton ? colours::green : colours::orange;
     button->setPalette(withColour(window_, QPalette::Button, face));
     button->setFont(buttonFont_);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -122,7 +120,7 @@ QLabel* ControlBuilder::label(const ControlRow& row, QWidget* parent) const {
 
 LinkLabel* ControlBuilder::link(const ControlRow& row, QWidget* parent) const {
     auto* link = new LinkLabel(scrollsTooltip(row.kind) ? LinkLabel::Tooltip::Scrolling
-                                                         : LinkLabel::Tooltip::Fixed,
+                                                        : LinkLabel::Tooltip::Fixed,
                                parent);
     dressLabel(row, link);
     return link;

@@ -3,14 +3,14 @@
 // back the widget as what it is, so that the window connects what it does as it makes it.
 #pragma once
 
+#include "form/controls.h"
+
 #include <QCursor>
 #include <QFont>
 #include <QHash>
 #include <QPalette>
 #include <QRgb>
 #include <QSize>
-
-#include "form/controls.h"
 
 class QAbstractItemModel;
 class QLabel;

@@ -9,10 +9,9 @@
 namespace ionvale {
 
 bool isMetricCompatible(const QString& resolvedFamily) {
-    return resolvedFamily.compare(QString::fromLatin1(fonts::family), Qt::CaseInsensitive) ==
-               0 ||
-           resolvedFamily.compare(QString::fromLatin1(fonts::standInFamily),
-                                  Qt::CaseInsensitive) == 0;
+    return resolvedFamily.compare(QString::fromLatin1(fonts::family), Qt::CaseInsensitive) == 0 ||
+           resolvedFamily.compare(QString::fromLatin1(fonts::standInFamily), Qt::CaseInsensitive) ==
+               0;
 }
 
 QString fontWarning(const QFont& font) {

@@ -1,11 +1,10 @@
 #include "window/input_field.h"
 
+#include "form/key_decision.h"
 #include "window/typed_character.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-
-#include "form/key_decision.h"
 
 namespace ionvale {
 

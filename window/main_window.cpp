@@ -1,13 +1,17 @@
 #include "window/main_window.h"
 
+#include "form/control_table.h"
+#include "form/geometry.h"
+#include "form/key_decision.h"
+#include "form/settings.h"
 #include "window/control_builder.h"
 #include "window/element_picker.h"
-#include "window/form_menu.h"
-#include "window/link_label.h"
 #include "window/fonts.h"
+#include "window/form_menu.h"
 #include "window/input_field.h"
-#include "window/push_button.h"
+#include "window/link_label.h"
 #include "window/program_icon.h"
+#include "window/push_button.h"
 #include "window/qt_text.h"
 #include "window/screen_fit.h"
 
@@ -28,11 +32,6 @@
 #include <QWindow>
 
 #include <algorithm>
-
-#include "form/control_table.h"
-#include "form/geometry.h"
-#include "form/key_decision.h"
-#include "form/settings.h"
 
 namespace ionvale {
 

@@ -2,6 +2,7 @@
 // place, bound to the sheet in both directions, with the message hook as a modal box.
 #pragma once
 
+#include "form/controls.h"
 #include "sheet/field_sheet.h"
 
 #include <QWidget>
@@ -9,8 +10,6 @@
 #include <array>
 #include <memory>
 #include <string_view>
-
-#include "form/controls.h"
 
 class QAction;
 class QLineEdit;

@@ -1,12 +1,13 @@
 // The form's tables against the window's description, row by row: a misplaced control, a swapped
 // tooltip, a wrong Tab stop or Enter target shows here before any window is built.
+#include "form/control_table.h"
+#include "form/geometry.h"
+
+#include "expected_window.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
-
-#include "expected_window.h"
-#include "form/control_table.h"
-#include "form/geometry.h"
 
 namespace ionvale {
 namespace {
@@ -107,8 +108,7 @@ TEST(ControlTable, LeadsEnterToTheDescribedTargets) {
 TEST(ControlTable, OpensTheWebPageFromTheDescribedLabelsOnly) {
     const std::vector<std::string>& links = description().linkLabels;
     for (const ControlRow& row : controlTable)
-        EXPECT_EQ(row.opensWebPage,
-                  std::find(links.begin(), links.end(), row.name) != links.end())
+        EXPECT_EQ(row.opensWebPage, std::find(links.begin(), links.end(), row.name) != links.end())
             << row.name;
 }
 

@@ -1,11 +1,12 @@
 // The key decision of the input fields: which code a typed character goes on as, and where Enter
 // takes the focus.
-#include <gtest/gtest.h>
-#include <string>
-
-#include "expected_window.h"
 #include "form/control_table.h"
 #include "form/key_decision.h"
+
+#include "expected_window.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace ionvale {
 namespace {
@@ -61,7 +62,8 @@ using enum EnterStep;
 INSTANTIATE_TEST_SUITE_P(
     Texts, EnterStepOf,
     ::testing::Values(
-        OnEnter{"empty_nothing_happens", "", FocusUnchanged}, OnEnter{"2_moves_on", "2", FocusTarget},
+        OnEnter{"empty_nothing_happens", "", FocusUnchanged},
+        OnEnter{"2_moves_on", "2", FocusTarget},
         OnEnter{"minus_5_moves_on_negative_values_pass", "-5", FocusTarget},
         OnEnter{"point_5_moves_on", ".5", FocusTarget},
         OnEnter{"12abc_reads_12_and_moves_on", "12abc", FocusTarget},
@@ -103,15 +105,14 @@ TEST_P(FocusOnEnter, FollowsTheFieldsNumberToItsTargetOrKeepsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FocusOnEnter,
-    ::testing::Values(
-        OnEnterIn{"v1_holding_2_moves_to_p1", "v1", "2", "p1"},
-        OnEnterIn{"v1_holding_0_keeps_v1", "v1", "0", "v1"},
-        OnEnterIn{"v1_holding_0_0_keeps_v1", "v1", "0.0", "v1"},
-        OnEnterIn{"empty_v1_does_nothing", "v1", "", std::nullopt},
-        OnEnterIn{"p1_holding_minus_5_moves_to_Element2", "p1", "-5", "Element2"},
-        OnEnterIn{"p2_holding_0_keeps_p2", "p2", "0", "p2"},
-        OnEnterIn{"Volt_holding_1_5_moves_to_Calculate", "Volt", "1.5", "Command1"},
-        OnEnterIn{"an_overflowing_I_does_nothing", "I", "1e999", std::nullopt}),
+    ::testing::Values(OnEnterIn{"v1_holding_2_moves_to_p1", "v1", "2", "p1"},
+                      OnEnterIn{"v1_holding_0_keeps_v1", "v1", "0", "v1"},
+                      OnEnterIn{"v1_holding_0_0_keeps_v1", "v1", "0.0", "v1"},
+                      OnEnterIn{"empty_v1_does_nothing", "v1", "", std::nullopt},
+                      OnEnterIn{"p1_holding_minus_5_moves_to_Element2", "p1", "-5", "Element2"},
+                      OnEnterIn{"p2_holding_0_keeps_p2", "p2", "0", "p2"},
+                      OnEnterIn{"Volt_holding_1_5_moves_to_Calculate", "Volt", "1.5", "Command1"},
+                      OnEnterIn{"an_overflowing_I_does_nothing", "I", "1e999", std::nullopt}),
     [](const auto& info) { return std::string(info.param.tag); });
 
 // Every described Enter target is reached from a field that holds a non-zero number.

@@ -6,9 +6,10 @@
 #include "sheet/element_table.h"
 #include "sheet/field_sheet.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,29 +97,15 @@ void BM_Batch(benchmark::State& state) {
 }
 BENCHMARK(BM_Batch)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& reports) override {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (times_.count("BM_Batch") && times_.count("BM_SheetCalculate"))
-            std::printf("ionvale-batch / sheet Calculate over %d runs: %.2f (at most 1.5)\n",
-                        runCount, times_["BM_Batch"] / times_["BM_SheetCalculate"]);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    ionvale::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const double ratio = reporter.ratio("BM_Batch", "BM_SheetCalculate");
+    if (ratio > 0)
+        std::printf("ionvale-batch / sheet Calculate over %d runs: %.2f (at most 1.5)\n", runCount,
+                    ratio);
 }

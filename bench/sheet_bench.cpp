@@ -4,9 +4,10 @@
 #include "sheet/field_sheet.h"
 #include "sheet/numeric_text.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -96,33 +97,13 @@ void BM_KeystrokeFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeFloor);
 
-// Reports as usual and keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    ionvale::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    // With --benchmark_repetitions the medians stand for the runs.
-    const auto timeOf = [&](const std::string& name) {
-        const auto median = reporter.times.find(name + "_median");
-        return median != reporter.times.end() ? median->second : reporter.times[name];
-    };
-    const auto ratio = [&](const char* work, const char* floor) {
-        const double floorTime = timeOf(floor);
-        return floorTime > 0 ? timeOf(work) / floorTime : 0.0;
-    };
-    std::printf("calculate/floor = %.2f\n", ratio("BM_Calculate", "BM_CalculateFloor"));
-    std::printf("keystroke/floor = %.2f\n", ratio("BM_Keystroke", "BM_KeystrokeFloor"));
+    std::printf("calculate/floor = %.2f\n", reporter.ratio("BM_Calculate", "BM_CalculateFloor"));
+    std::printf("keystroke/floor = %.2f\n", reporter.ratio("BM_Keystroke", "BM_KeystrokeFloor"));
 }

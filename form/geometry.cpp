@@ -5,7 +5,7 @@
 namespace ionvale {
 
 Rect placeOf(const ControlRow& row, Size captionSize) {
-    if (row.width == fitsCaption)
+    if (row.widthOfCaption)
         return {pixelsOf(row.left), pixelsOf(row.top), captionSize.width, pixelsOf(row.height)};
     const Rect tabled = tabledRect(row);
     if (!sizesToCaption(row.kind))

@@ -38,7 +38,8 @@ constexpr Rect tabledRect(const ControlRow& row) {
 // tabled sizes of the labels are those of their captions in "Times New Roman"; where this
 // machine's font sets a caption wider or taller, the label grows about the centre of its tabled
 // rectangle, so that the caption is not cut and stays centred where it was placed. A label that
-// fits its caption (Label36, Label48) takes the caption's width. Other controls ignore the size.
+// is as wide as its caption (Label36, Label48) takes the caption's width. Other controls ignore the
+// size.
 Rect placeOf(const ControlRow& row, Size captionSize);
 
 // Where a line of the given width lies: centred on its tabled coordinates and running past its

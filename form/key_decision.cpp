@@ -6,22 +6,22 @@ namespace ionvale {
 
 EnterStep enterStep(std::string_view fieldText) {
     if (fieldText.empty())
-        return EnterStep::Nothing;
+        return EnterStep::FocusUnchanged;
     try {
-        return leadingValue(fieldText) != 0 ? EnterStep::MoveOn : EnterStep::StayInField;
+        return leadingValue(fieldText) != 0 ? EnterStep::FocusTarget : EnterStep::FocusField;
     } catch (const Fault&) {
         // 310 digits in a row overflow the leading-number value: the handler ends where it is.
-        return EnterStep::Nothing;
+        return EnterStep::FocusUnchanged;
     }
 }
 
-std::optional<std::string_view> focusOnEnter(std::string_view field, std::string_view fieldText) {
+std::optional<Control> focusOnEnter(const ControlRow& input, std::string_view fieldText) {
     switch (enterStep(fieldText)) {
-    case EnterStep::StayInField:
-        return field;
-    case EnterStep::MoveOn:
-        return enterTargetOf(field);
-    case EnterStep::Nothing:
+    case EnterStep::FocusField:
+        return input.control;
+    case EnterStep::FocusTarget:
+        return input.enterTarget;
+    case EnterStep::FocusUnchanged:
         break;
     }
     return std::nullopt;

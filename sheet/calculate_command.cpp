@@ -1,5 +1,6 @@
 // The "Calculate" button: check the deposit data, run the element pass for every complete column,
 // reset the columns that are not, and write the totals.
+#include "sheet/field_values.h"
 #include "sheet/handlers.h"
 #include "sheet/units.h"
 
@@ -19,7 +20,7 @@ struct Check {
 };
 
 // Tried top to bottom; the first that fails marks its field with "?" and shows its message.
-constexpr Check stageAChecks[] = {
+constexpr Check requiredInputs[] = {
     {v1, true, "Enter valency of element #1"},
     {p1, false, "Enter percentage of element #1 in weight %"},
     {W, false, "Enter weight  of the deposit in grams"},
@@ -29,8 +30,9 @@ constexpr Check stageAChecks[] = {
     {Volt, false, "Enter cell voltage in volts"},
 };
 
-void stageA(FieldSheet& sheet) {
-    for (const Check& check : stageAChecks) {
+// The deposit data and element 1 must be there before anything is calculated.
+void checkInputsAndRunColumn1(FieldSheet& sheet) {
+    for (const Check& check : requiredInputs) {
         if (isEmpty(sheet, check.field) ||
             (check.alsoWhenZero && readsAsZero(sheet, check.field))) {
             sheet.write(check.field, "?"); // shown, and its reaction run, before the message
@@ -69,10 +71,10 @@ struct LaterColumn {
 constexpr Field column2Reset[] = {p2, p3, v2, v3, Element2, Element3, Combo2, Combo3};
 constexpr Field column3Reset[] = {v3, p3, Element3, Combo3};
 
-constexpr LaterColumn stageB{elementColumns[1], true, column2Reset};
-constexpr LaterColumn stageC{elementColumns[2], false, column3Reset};
+constexpr LaterColumn column2{elementColumns[1], true, column2Reset};
+constexpr LaterColumn column3{elementColumns[2], false, column3Reset};
 
-void runLaterColumn(FieldSheet& sheet, const LaterColumn& column) {
+void runOrResetColumn(FieldSheet& sheet, const LaterColumn& column) {
     const std::optional<Field> gap = incompleteBy(sheet, column.fields);
     if (!gap) {
         runElementPass(sheet, column.fields);
@@ -93,7 +95,7 @@ Checked columnSum(const FieldSheet& sheet, Field ColumnFields::*result) {
     return sum;
 }
 
-void stageD(FieldSheet& sheet) {
+void writeTotals(FieldSheet& sheet) {
     const auto value = [&](Field field) { return valueOf(sheet, field); };
     writeRounded(sheet, c, columnSum(sheet, &ColumnFields::efficiency));
     writeRounded(sheet, wt, columnSum(sheet, &ColumnFields::theoreticalWeight));
@@ -112,10 +114,10 @@ void stageD(FieldSheet& sheet) {
 } // namespace
 
 void runCalculate(FieldSheet& sheet) {
-    stageA(sheet);
-    runLaterColumn(sheet, stageB);
-    runLaterColumn(sheet, stageC);
-    stageD(sheet);
+    checkInputsAndRunColumn1(sheet);
+    runOrResetColumn(sheet, column2);
+    runOrResetColumn(sheet, column3);
+    writeTotals(sheet);
 }
 
 } // namespace ionvale

@@ -2,7 +2,7 @@
 // formulas of the calculation read as written and every fault ends its handler.
 #pragma once
 
-#include "sheet/numeric_text.h"
+#include "sheet/fault.h"
 
 #include <cmath>
 

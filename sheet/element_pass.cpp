@@ -1,5 +1,6 @@
 // The electrolysis law for one element column: ten results, each written before the next step
 // reads it back, so every step works with the values as displayed.
+#include "sheet/field_values.h"
 #include "sheet/handlers.h"
 #include "sheet/units.h"
 

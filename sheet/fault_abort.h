@@ -2,7 +2,7 @@
 // abort: the first Fault ends that handler at once and silently, keeping every write it made.
 #pragma once
 
-#include "sheet/numeric_text.h"
+#include "sheet/fault.h"
 
 namespace ionvale {
 

@@ -2,6 +2,7 @@
 // elements 2 and 3 wait for the valency of element 1, and the applied current density follows
 // the current and the area.
 #include "sheet/decimal.h"
+#include "sheet/field_values.h"
 #include "sheet/handlers.h"
 #include "sheet/units.h"
 
@@ -22,29 +23,32 @@ void writeComplement(FieldSheet& sheet, Field target, Field x, Field y) {
     sheet.write(target, numberText(complement.toDouble()));
 }
 
-// Without a percentage for element 1 there is nothing to complete.
-bool emptiedWithoutP1(FieldSheet& sheet) {
-    if (!isEmpty(sheet, p1))
-        return false;
+// Without a percentage for element 1 there is nothing to complete, and the other two go.
+void emptyP2AndP3(FieldSheet& sheet) {
     sheet.write(p2, "");
     sheet.write(p3, "");
-    return true;
 }
 
 void p1Changed(FieldSheet& sheet) {
-    if (emptiedWithoutP1(sheet))
+    if (isEmpty(sheet, p1)) {
+        emptyP2AndP3(sheet);
         return;
+    }
     writeComplement(sheet, p2, p3, p1);
     writeComplement(sheet, p3, p2, p1); // reads p2 again, after everything the write above set off
 }
 
 void p2Changed(FieldSheet& sheet) {
-    if (!emptiedWithoutP1(sheet))
+    if (isEmpty(sheet, p1))
+        emptyP2AndP3(sheet);
+    else
         writeComplement(sheet, p3, p2, p1);
 }
 
 void p3Changed(FieldSheet& sheet) {
-    if (!emptiedWithoutP1(sheet))
+    if (isEmpty(sheet, p1))
+        emptyP2AndP3(sheet);
+    else
         writeComplement(sheet, p2, p3, p1);
 }
 

@@ -75,9 +75,12 @@ int FieldSheet::listIndex(std::string_view picker) const {
 }
 
 void FieldSheet::choose(std::string_view picker, int row) {
-    const Field field = fieldByName(picker);
-    select(field, row);
-    if (const ColumnFields* column = columnOfElementPicker(field))
+    choose(fieldByName(picker), row);
+}
+
+void FieldSheet::choose(Field picker, int row) {
+    select(picker, row);
+    if (const ColumnFields* column = columnOfElementPicker(picker))
         underFaultAbort([&] { runSelectionReaction(*this, *column); });
 }
 

@@ -45,6 +45,7 @@ public:
     void write(Field field, std::string_view text);
     const std::vector<std::string>& rows(Field picker) const;
     int listIndex(Field picker) const;
+    void choose(Field picker, int row);
     // Sets the selected row as the program does: the text becomes the row's string, or empty
     // for -1. Runs no reaction.
     void select(Field picker, int row);

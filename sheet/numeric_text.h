@@ -4,27 +4,12 @@
 // always '.'.
 #pragma once
 
-#include <exception>
+#include "sheet/fault.h"
+
 #include <string>
 #include <string_view>
 
 namespace ionvale {
-
-// An arithmetic or conversion fault. It ends the running handler silently (see fault_abort.h).
-struct Fault : std::exception {
-    enum class Kind {
-        DivisionByZero,   // x / 0 with x != 0
-        InvalidOperation, // 0 / 0
-        Overflow,         // a result or a parsed number beyond the range of a double
-        NotANumber,       // the strict value of a text that is not one number
-        TooDeep,          // a change reaction nested deeper than the sheet allows
-    };
-
-    explicit Fault(Kind kind) : kind(kind) {}
-    const char* what() const noexcept override;
-
-    Kind kind;
-};
 
 // The number that a text begins with. Blanks, tabs and line feeds are skipped wherever they stand;
 // then an optional sign, digits with at most one '.', and an optional exponent ('E', 'e', 'D' or

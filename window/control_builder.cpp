@@ -1,9 +1,11 @@
 #include "window/control_builder.h"
 
+#include "form/geometry.h"
+#include "window/colours.h"
 #include "window/element_picker.h"
+#include "window/fonts.h"
 #include "window/input_field.h"
 #include "window/link_label.h"
-#include "window/look.h"
 #include "window/pointer.h"
 #include "window/push_button.h"
 #include "window/qt_text.h"
@@ -12,13 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 
 #include <limits>
-#include <utility>
-
-#include "form/control_table.h"
-#include "form/geometry.h"
 
 namespace ionvale {
 
@@ -38,14 +35,14 @@ QRect qtRect(Rect rect) {
 QRgb captionColour(ControlKind kind) {
     switch (kind) {
     case ControlKind::Title:
-        return look::white;
+        return colours::white;
     case ControlKind::InputCaption:
     case ControlKind::AddressLabel:
-        return look::cyan;
+        return colours::cyan;
     case ControlKind::CreditLabel:
-        return look::yellow;
+        return colours::yellow;
     default: // headings, result captions and the captionless hot area
-        return look::green;
+        return colours::green;
     }
 }
 
@@ -58,97 +55,78 @@ void makeTextField(QLineEdit* field, const QPalette& palette) {
 } // namespace
 
 ControlBuilder::ControlBuilder(const QPalette& windowPalette, QAbstractItemModel* elementNames,
-                               QStyle* buttonStyle, InputField::FocusMover moveFocus)
-    : elementNames_(elementNames), buttonStyle_(buttonStyle), moveFocus_(std::move(moveFocus)),
-      titleFont_(look::fontOf(look::titleFont)), headingFont_(look::fontOf(look::headingFont)),
-      buttonFont_(look::fontOf(look::buttonFont)), window_(windowPalette),
-      input_(withColour(windowPalette, QPalette::Text, look::darkBlue)),
-      output_(withColour(windowPalette, QPalette::Text, look::darkRed)),
-      picker_(withColour(withColour(windowPalette, QPalette::Base, look::darkRed), QPalette::Text,
-                         look::white)),
-      line_(withColour(windowPalette, QPalette::Window, look::yellow)), pointer_(customPointer()) {}
+                               QStyle* buttonStyle)
+    : elementNames_(elementNames), buttonStyle_(buttonStyle),
+      titleFont_(fonts::fontOf(fonts::title)), headingFont_(fonts::fontOf(fonts::heading)),
+      buttonFont_(fonts::fontOf(fonts::button)), window_(windowPalette),
+      input_(withColour(windowPalette, QPalette::Text, colours::darkBlue)),
+      output_(withColour(windowPalette, QPalette::Text, colours::darkRed)),
+      picker_(withColour(withColour(windowPalette, QPalette::Base, colours::darkRed),
+                         QPalette::Text, colours::white)),
+      line_(withColour(windowPalette, QPalette::Window, colours::yellow)),
+      pointer_(customPointer()) {}
 
-QWidget* ControlBuilder::build(const ControlRow& row, QWidget* parent) const {
-    QWidget* widget = nullptr;
-    switch (row.kind) {
-    case ControlKind::Picker: {
-        auto* picker = new ElementPicker(elementNames_, parent);
-        picker->textField()->setPalette(picker_);
-        picker->list()->setPalette(picker_);
-        picker->textField()->setCursor(pointer_);
-        picker->list()->viewport()->setCursor(pointer_);
-        picker->textField()->setAccessibleName(qtText(row.tooltip));
-        picker->list()->setAccessibleName(qtText(row.tooltip));
-        widget = picker;
-        break;
-    }
-    case ControlKind::Input: {
-        auto* field = new InputField(row.name, moveFocus_, parent);
-        makeTextField(field, input_);
-        widget = field;
-        break;
-    }
-    case ControlKind::Output: {
-        auto* field = new QLineEdit(parent);
-        makeTextField(field, output_);
-        // Read-only still lets the user click in, select and copy; Tab passes it by.
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::ClickFocus);
-        field->setCursor(Qt::IBeamCursor); // Qt shows an arrow over read-only text
-        widget = field;
-        break;
-    }
-    case ControlKind::CalculateButton:
-        widget = buildButton(row, look::green, parent);
-        break;
-    case ControlKind::ClearButton:
-        widget = buildButton(row, look::orange, parent);
-        break;
-    default:
-        widget = buildLabel(row, parent);
-        break;
-    }
-
-    widget->setObjectName(qtText(row.name));
-    widget->setToolTip(qtText(row.tooltip));
-    // A label or button is known by its caption, a field and the captionless hot area by its
-    // tooltip: what a person reads there.
-    widget->setAccessibleName(qtText(row.caption.empty() ? row.tooltip : row.caption));
-    if (showsCustomPointer(row.kind))
-        widget->setCursor(pointer_);
-    const QSize caption = sizesToCaption(row.kind) ? captionSize(row, widget) : QSize();
-    widget->setGeometry(qtRect(placeOf(row, {caption.width(), caption.height()})));
-    return widget;
+ElementPicker* ControlBuilder::picker(const ControlRow& row, QWidget* parent) const {
+    auto* picker = new ElementPicker(elementNames_, parent);
+    picker->textField()->setPalette(picker_);
+    picker->list()->setPalette(picker_);
+    picker->textField()->setCursor(pointer_);
+    picker->list()->viewport()->setCursor(pointer_);
+    picker->textField()->setAccessibleName(qtText(row.tooltip));
+    picker->list()->setAccessibleName(qtText(row.tooltip));
+    finish(row, picker);
+    return picker;
 }
 
-// Eighteen labels share three captions (" Element # 1" and its kin); each is laid out once.
-QSize ControlBuilder::captionSize(const ControlRow& row, const QWidget* label) const {
-    const QString key = qtText(row.caption) + QChar(u'\n') + QString::number(int(row.kind));
-    auto found = captionSizes_.constFind(key);
-    if (found == captionSizes_.cend())
-        found = captionSizes_.insert(key, label->sizeHint());
-    return *found;
+InputField* ControlBuilder::input(const ControlRow& row, QWidget* parent) const {
+    auto* field = new InputField(parent);
+    makeTextField(field, input_);
+    finish(row, field);
+    return field;
 }
 
-QWidget* ControlBuilder::build(const LineRow& row, QWidget* parent) const {
-    auto* line = new QWidget(parent);
-    line->setObjectName(qtText(row.name));
-    line->setPalette(line_);
-    line->setAutoFillBackground(true);
-    // Drawn over the labels, but a click goes through to the label beneath.
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->setGeometry(qtRect(lineRect(row)));
-    return line;
+QLineEdit* ControlBuilder::output(const ControlRow& row, QWidget* parent) const {
+    auto* field = new QLineEdit(parent);
+    makeTextField(field, output_);
+    // Read-only still lets the user click in, select and copy; Tab passes it by.
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    field->setCursor(Qt::IBeamCursor); // Qt shows an arrow over read-only text
+    finish(row, field);
+    return field;
 }
 
-QWidget* ControlBuilder::buildLabel(const ControlRow& row, QWidget* parent) const {
-    QLabel* label = nullptr;
-    if (isLinkLabel(row.name))
-        label = new LinkLabel(scrollsTooltip(row.kind) ? LinkLabel::Tooltip::Scrolling
-                                                       : LinkLabel::Tooltip::Fixed,
-                              parent);
-    else
-        label = new QLabel(parent);
+PushButton* ControlBuilder::button(const ControlRow& row, QWidget* parent) const {
+    auto* button = new PushButton(qtText(row.caption), parent);
+    if (buttonStyle_)
+        button->setStyle(buttonStyle_);
+    const QRgb face = row.kind == ControlKind::CalculateButton ? colours::green : colours::orange;
+    button->setPalette(withColour(window_, QPalette::Button, face));
+    button->setFont(buttonFont_);
+    button->setFocusPolicy(Qt::StrongFocus);
+    // Neither button is the window's default: Enter in a field never presses one; Enter on a
+    // button presses that button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    finish(row, button);
+    return button;
+}
+
+QLabel* ControlBuilder::label(const ControlRow& row, QWidget* parent) const {
+    auto* label = new QLabel(parent);
+    dressLabel(row, label);
+    return label;
+}
+
+LinkLabel* ControlBuilder::link(const ControlRow& row, QWidget* parent) const {
+    auto* link = new LinkLabel(scrollsTooltip(row.kind) ? LinkLabel::Tooltip::Scrolling
+                                                        : LinkLabel::Tooltip::Fixed,
+                               parent);
+    dressLabel(row, link);
+    return link;
+}
+
+void ControlBuilder::dressLabel(const ControlRow& row, QLabel* label) const {
     label->setTextFormat(Qt::PlainText); // captions such as " Element # 1" show as written
     label->setText(qtText(row.caption));
     label->setWordWrap(false);
@@ -161,21 +139,40 @@ QWidget* ControlBuilder::buildLabel(const ControlRow& row, QWidget* parent) cons
         label->setFont(titleFont_);
     else if (row.kind == ControlKind::Heading)
         label->setFont(headingFont_);
-    return label;
+    finish(row, label);
 }
 
-QWidget* ControlBuilder::buildButton(const ControlRow& row, QRgb face, QWidget* parent) const {
-    auto* button = new PushButton(qtText(row.caption), parent);
-    if (buttonStyle_)
-        button->setStyle(buttonStyle_);
-    button->setPalette(withColour(window_, QPalette::Button, face));
-    button->setFont(buttonFont_);
-    button->setFocusPolicy(Qt::StrongFocus);
-    // Neither button is the window's default: Enter in a field never presses one; Enter on a
-    // button presses that button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
+// What every control has: its object name, tooltip, accessible name, pointer and place.
+void ControlBuilder::finish(const ControlRow& row, QWidget* widget) const {
+    widget->setObjectName(qtText(row.name));
+    widget->setToolTip(qtText(row.tooltip));
+    // A label or button is known by its caption, a field and the captionless hot area by its
+    // tooltip: what a person reads there.
+    widget->setAccessibleName(qtText(row.caption.empty() ? row.tooltip : row.caption));
+    if (showsCustomPointer(row.kind))
+        widget->setCursor(pointer_);
+    const QSize caption = sizesToCaption(row.kind) ? captionSize(row, widget) : QSize();
+    widget->setGeometry(qtRect(placeOf(row, {caption.width(), caption.height()})));
+}
+
+// Eighteen labels share three captions (" Element # 1" and its kin); each is laid out once.
+QSize ControlBuilder::captionSize(const ControlRow& row, const QWidget* label) const {
+    const QString key = qtText(row.caption) + QChar(u'\n') + QString::number(int(row.kind));
+    auto found = captionSizes_.constFind(key);
+    if (found == captionSizes_.cend())
+        found = captionSizes_.insert(key, label->sizeHint());
+    return *found;
+}
+
+QWidget* ControlBuilder::line(const LineRow& row, QWidget* parent) const {
+    auto* line = new QWidget(parent);
+    line->setObjectName(qtText(row.name));
+    line->setPalette(line_);
+    line->setAutoFillBackground(true);
+    // Drawn over the labels, but a click goes through to the label beneath.
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->setGeometry(qtRect(lineRect(row)));
+    return line;
 }
 
 } // namespace ionvale

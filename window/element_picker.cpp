@@ -1,5 +1,7 @@
 #include "window/element_picker.h"
 
+#include "form/geometry.h"
+
 #include <QAbstractItemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,8 +9,6 @@
 
 #include <algorithm>
 #include <limits>
-
-#include "form/geometry.h"
 
 namespace ionvale {
 

@@ -1,6 +1,6 @@
 #include "window/font_check.h"
 
-#include "window/look.h"
+#include "window/fonts.h"
 
 #include <QFontInfo>
 
@@ -9,10 +9,9 @@
 namespace ionvale {
 
 bool isMetricCompatible(const QString& resolvedFamily) {
-    return resolvedFamily.compare(QString::fromLatin1(look::fontFamily), Qt::CaseInsensitive) ==
-               0 ||
-           resolvedFamily.compare(QString::fromLatin1(look::standInFontFamily),
-                                  Qt::CaseInsensitive) == 0;
+    return resolvedFamily.compare(QString::fromLatin1(fonts::family), Qt::CaseInsensitive) == 0 ||
+           resolvedFamily.compare(QString::fromLatin1(fonts::standInFamily), Qt::CaseInsensitive) ==
+               0;
 }
 
 QString fontWarning(const QFont& font) {
@@ -23,9 +22,9 @@ QString fontWarning(const QFont& font) {
     return QStringLiteral("ionvale: warning: \"%1\" is set in %2, whose letters have other "
                           "widths: captions may be cut off or overlap. Install %3 (Debian package "
                           "fonts-liberation).")
-        .arg(QString::fromLatin1(look::fontFamily),
+        .arg(QString::fromLatin1(fonts::family),
              resolved.isEmpty() ? QStringLiteral("no font") : resolved,
-             QString::fromLatin1(look::standInFontFamily));
+             QString::fromLatin1(fonts::standInFamily));
 }
 
 void warnAboutFont(const QFont& font) {

@@ -1,13 +1,10 @@
 #include "window/input_field.h"
 
+#include "form/key_decision.h"
 #include "window/typed_character.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-
-#include <utility>
-
-#include "form/key_decision.h"
 
 namespace ionvale {
 
@@ -21,8 +18,7 @@ bool typesAsItCame(const QKeyEvent& event, char16_t typed) {
 
 } // namespace
 
-InputField::InputField(std::string_view name, FocusMover moveFocus, QWidget* parent)
-    : QLineEdit(parent), name_(name), moveFocus_(std::move(moveFocus)) {
+InputField::InputField(QWidget* parent) : QLineEdit(parent) {
     // A field for numbers needs no input method. Text that one commits all the same (a compose
     // sequence, a dead key, an on-screen keyboard) goes through the filter below.
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -52,22 +48,20 @@ void InputField::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const KeyDecision decision = decideKey(
-        name_, [this] { return text().toStdString(); }, *typed);
-    if (decision.focus && moveFocus_)
-        moveFocus_(*decision.focus);
+    const char16_t code = filterKey(*typed);
+    if (code == enterCode)
+        emit enterTyped();
 
-    // The key goes on to the field as the code the decision left, even after the focus has moved:
-    // an admitted key as it types, a refused one as a Backspace without modifiers (Ctrl+Backspace
+    // The key goes on to the field as the filter left it, even after the focus has moved: an
+    // admitted key as it types, a refused one as a Backspace without modifiers (Ctrl+Backspace
     // would delete a word). A key whose text holds more than its one character brings no more.
-    if (decision.code == *typed && typesAsItCame(*event, *typed)) {
+    if (code == *typed && typesAsItCame(*event, *typed)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const bool backspace = decision.code == backspaceCode;
+    const bool backspace = code == backspaceCode;
     QKeyEvent filtered(QEvent::KeyPress, backspace ? Qt::Key_Backspace : event->key(),
-                       backspace ? Qt::NoModifier : event->modifiers(),
-                       QString(QChar(decision.code)));
+                       backspace ? Qt::NoModifier : event->modifiers(), QString(QChar(code)));
     QLineEdit::keyPressEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
 }

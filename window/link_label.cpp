@@ -1,9 +1,9 @@
 #include "window/link_label.h"
 
+#include "form/tooltip_rotation.h"
+
 #include <QMouseEvent>
 #include <QToolTip>
-
-#include "form/tooltip_rotation.h"
 
 namespace ionvale {
 

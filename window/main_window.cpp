@@ -1,11 +1,17 @@
 #include "window/main_window.h"
 
+#include "form/control_table.h"
+#include "form/geometry.h"
+#include "form/key_decision.h"
+#include "form/settings.h"
 #include "window/control_builder.h"
 #include "window/element_picker.h"
+#include "window/fonts.h"
 #include "window/form_menu.h"
+#include "window/input_field.h"
 #include "window/link_label.h"
-#include "window/look.h"
 #include "window/program_icon.h"
+#include "window/push_button.h"
 #include "window/qt_text.h"
 #include "window/screen_fit.h"
 
@@ -26,10 +32,6 @@
 #include <QWindow>
 
 #include <algorithm>
-
-#include "form/control_table.h"
-#include "form/geometry.h"
-#include "form/settings.h"
 
 namespace ionvale {
 
@@ -83,7 +85,7 @@ MainWindow::MainWindow(QWidget* parent)
     setFixedSize(clientSize.width, clientSize.height);
 
     // The font and background first, so that every control inherits them as it is made.
-    setFont(look::fontOf(look::windowFont));
+    setFont(fonts::fontOf(fonts::window));
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Active, QPalette::Highlight));
     setPalette(background);
@@ -99,7 +101,7 @@ MainWindow::MainWindow(QWidget* parent)
     for (const FieldInfo& info : fieldCatalogue)
         showField(info.field);
 
-    giveFocusTo("Element1");
+    giveFocusTo(Control::Element1);
 }
 
 MainWindow::~MainWindow() {
@@ -149,7 +151,12 @@ QScrollArea* MainWindow::scrollingFrame() {
 }
 
 QWidget* MainWindow::control(std::string_view name) const {
-    return controls_.value(qtText(name), nullptr);
+    const ControlRow* row = controlNamed(name);
+    return row ? control(row->control) : nullptr;
+}
+
+void MainWindow::giveFocusTo(Control control) {
+    this->control(control)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::giveFocusTo(std::string_view name) {
@@ -215,65 +222,72 @@ void MainWindow::popUpFormMenu(const QPoint& globalPosition, bool fromKeyboard) 
 }
 
 void MainWindow::buildControls() {
-    const ControlBuilder builder(palette(), elementNames_, buttonStyleFor(this),
-                                 [this](std::string_view name) { giveFocusTo(name); });
-    controls_.reserve(static_cast<qsizetype>(controlTable.size()));
-    for (const ControlRow& row : controlTable) {
-        QWidget* widget = builder.build(row, this);
-        controls_.insert(widget->objectName(), widget);
-        bind(row, widget);
-    }
+    const ControlBuilder builder(palette(), elementNames_, buttonStyleFor(this));
+    for (const ControlRow& row : controlTable)
+        controls_[indexOf(row.control)] = buildControl(row, builder);
     // Last, so that the lines lie over the labels they touch.
     for (const LineRow& row : lineTable)
-        builder.build(row, this);
+        builder.line(row, this);
 }
 
-void MainWindow::bind(const ControlRow& row, QWidget* widget) {
-    // Every picker, input and output of the table is a field of the sheet.
-    const std::optional<Field> field = fieldNamed(row.name);
-    Q_ASSERT(field || (row.kind != ControlKind::Picker && row.kind != ControlKind::Input &&
-                       row.kind != ControlKind::Output));
+// Makes the control of a row and connects what it does: a picker and an input write the user's
+// edits to their fields, a picker reports the rows chosen, an input moves the focus on Enter, the
+// buttons run their commands and the link labels open the web page.
+QWidget* MainWindow::buildControl(const ControlRow& row, const ControlBuilder& builder) {
     switch (row.kind) {
     case ControlKind::Picker: {
-        auto* picker = static_cast<ElementPicker*>(widget);
-        pickers_[indexOf(*field)] = picker;
-        textFields_[indexOf(*field)] = picker->textField();
-        connect(picker->textField(), &QLineEdit::textEdited, this,
-                [this, f = *field](const QString& text) { sheet_.write(f, text.toStdString()); });
+        ElementPicker* picker = builder.picker(row, this);
+        writeEditsOf(picker->textField(), *row.field);
         connect(picker, &ElementPicker::rowChosen, this,
-                [this, name = row.name](int chosen) { sheet_.choose(name, chosen); });
-        break;
+                [this, field = *row.field](int chosen) { sheet_.choose(field, chosen); });
+        return picker;
     }
     case ControlKind::Input: {
-        auto* edit = static_cast<QLineEdit*>(widget);
-        textFields_[indexOf(*field)] = edit;
-        // Only the user's edits are written: a text the program shows raises no textEdited.
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, f = *field](const QString& text) { sheet_.write(f, text.toStdString()); });
-        break;
+        InputField* input = builder.input(row, this);
+        writeEditsOf(input, *row.field);
+        connect(input, &InputField::enterTyped, this, [this, &row, input] {
+            if (const std::optional<Control> focus = focusOnEnter(row, input->text().toStdString()))
+                giveFocusTo(*focus);
+        });
+        return input;
     }
     case ControlKind::Output:
-        textFields_[indexOf(*field)] = static_cast<QLineEdit*>(widget);
-        break;
-    case ControlKind::CalculateButton:
-        connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-                [this] { sheet_.calculate(); });
-        break;
-    case ControlKind::ClearButton:
-        connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-                [this] { sheet_.clear(); });
-        break;
+        return builder.output(row, this);
+    case ControlKind::CalculateButton: {
+        PushButton* button = builder.button(row, this);
+        connect(button, &QPushButton::clicked, this, [this] { sheet_.calculate(); });
+        return button;
+    }
+    case ControlKind::ClearButton: {
+        PushButton* button = builder.button(row, this);
+        connect(button, &QPushButton::clicked, this, [this] { sheet_.clear(); });
+        return button;
+    }
     default:
-        if (auto* link = qobject_cast<LinkLabel*>(widget))
-            connect(link, &LinkLabel::clicked, this, &MainWindow::openWebPage);
-        break;
+        if (!row.opensWebPage)
+            return builder.label(row, this);
+        LinkLabel* link = builder.link(row, this);
+        connect(link, &LinkLabel::clicked, this, &MainWindow::openWebPage);
+        return link;
     }
 }
 
+// Only the user's edits are written: a text the program shows raises no textEdited.
+void MainWindow::writeEditsOf(QLineEdit* edit, Field field) {
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { sheet_.write(field, text.toStdString()); });
+}
+
+// Tab walks the stops in the order of their numbers.
 void MainWindow::chainTabStops() {
+    std::array<QWidget*, controlCount> stops{};
+    for (const ControlRow& row : controlTable)
+        if (row.tabStop != 0)
+            stops[static_cast<std::size_t>(row.tabStop - 1)] = control(row.control);
     QWidget* previous = nullptr;
-    for (std::string_view name : tabOrder) {
-        QWidget* stop = control(name);
+    for (QWidget* stop : stops) {
+        if (!stop)
+            break;
         if (QWidget* proxy = stop->focusProxy())
             stop = proxy;
         if (previous)
@@ -283,12 +297,17 @@ void MainWindow::chainTabStops() {
 }
 
 void MainWindow::showField(Field field) {
-    QLineEdit* shown = textFields_[indexOf(field)];
-    if (!shown)
+    const std::optional<Control> shownBy = controlShowing[indexOf(field)];
+    if (!shownBy)
         return; // the hidden fields live in the sheet alone
-    showText(shown, QString::fromStdString(sheet_.text(field)));
-    if (ElementPicker* picker = pickers_[indexOf(field)])
+    const QString text = QString::fromStdString(sheet_.text(field));
+    QWidget* shown = control(*shownBy);
+    if (auto* picker = qobject_cast<ElementPicker*>(shown)) {
+        showText(picker->textField(), text);
         picker->showRow(sheet_.listIndex(field));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(shown)) {
+        showText(edit, text);
+    }
 }
 
 void MainWindow::showMessage(const std::string& text, const std::string& title) {

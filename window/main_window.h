@@ -2,9 +2,9 @@
 // place, bound to the sheet in both directions, with the message hook as a modal box.
 #pragma once
 
+#include "form/controls.h"
 #include "sheet/field_sheet.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -19,8 +19,7 @@ class QStringListModel;
 
 namespace ionvale {
 
-class ElementPicker;
-struct ControlRow;
+class ControlBuilder;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -35,9 +34,11 @@ public:
     // in a scroll area inside a window that fits.
     void showCentred();
 
-    // The control of that name from the tables, or nullptr.
+    QWidget* control(Control control) const { return controls_[indexOf(control)]; }
+    // The control of that object name, or nullptr: for what finds controls as a person reads them.
     QWidget* control(std::string_view name) const;
-    // Gives the focus to a named control, as the Enter navigation does.
+    // Gives the focus to a control, as the Enter navigation does.
+    void giveFocusTo(Control control);
     void giveFocusTo(std::string_view name);
 
     const FieldSheet& sheet() const { return sheet_; }
@@ -55,7 +56,8 @@ protected:
 
 private:
     void buildControls();
-    void bind(const ControlRow& row, QWidget* widget);
+    QWidget* buildControl(const ControlRow& row, const ControlBuilder& builder);
+    void writeEditsOf(QLineEdit* edit, Field field);
     void chainTabStops();
     void showField(Field field);
     void showMessage(const std::string& text, const std::string& title);
@@ -66,10 +68,7 @@ private:
 
     FieldSheet sheet_;
     QStringListModel* elementNames_;
-    QHash<QString, QWidget*> controls_;
-    // The control that shows each field, by field; nullptr for the hidden ones.
-    std::array<QLineEdit*, fieldCount> textFields_{};
-    std::array<ElementPicker*, fieldCount> pickers_{};
+    std::array<QWidget*, controlCount> controls_{}; // by row of the control table
     // The window that holds this one where it does not fit on its screen, else nullptr.
     std::unique_ptr<QScrollArea> scrollingFrame_;
     QList<QAction*> formActions_; // in the menu's order

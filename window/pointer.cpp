@@ -1,6 +1,6 @@
 #include "window/pointer.h"
 
-#include "window/look.h"
+#include "window/colours.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -37,13 +37,13 @@ QCursor customPointer() {
     const QPainterPath arrow =
         closedPath({{1, 1}, {1, 20}, {6, 15}, {10, 24}, {13, 23}, {9, 14}, {16, 14}});
     painter.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QColor(look::darkRed));
+    painter.setBrush(QColor(colours::darkRed));
     painter.drawPath(arrow);
 
     const QPainterPath spark =
         closedPath({{24, 14}, {18, 23}, {22, 23}, {19, 31}, {28, 20}, {23.5, 20}, {27, 14}});
-    painter.setPen(QPen(QColor(look::darkRed), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QColor(look::yellow));
+    painter.setPen(QPen(QColor(colours::darkRed), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(colours::yellow));
     painter.drawPath(spark);
     painter.end();
 

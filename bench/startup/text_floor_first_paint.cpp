@@ -1,7 +1,7 @@
 // The text floor: the bare window that also draws one line of text in the window's font at its
 // first paint. It pays what any window with text pays (the font database, a font's first
 // glyphs), and nothing more, so the real window's excess over it is the cost of its own controls.
-#include "window/look.h"
+#include "window/fonts.h"
 
 #include "quit_on_first_paint.h"
 
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
 
     TextWindow window;
     window.setWindowTitle(QStringLiteral("Ionvale"));
-    window.setFont(ionvale::look::fontOf(ionvale::look::windowFont));
+    window.setFont(ionvale::fonts::fontOf(ionvale::fonts::window));
     window.setFixedSize(825, 577);
     ionvale::bench::QuitOnFirstPaint quit;
     window.installEventFilter(&quit);

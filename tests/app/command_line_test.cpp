@@ -4,7 +4,7 @@
 // start-up makes: only a font with the metrics of "Times New Roman" passes.
 #include "app/command_line.h"
 #include "window/font_check.h"
-#include "window/look.h"
+#include "window/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -128,8 +128,8 @@ void CommandLineTest::theInstalledStandInGivesNoWarning() {
     if (QFontDatabase::families().isEmpty()) {
         QSKIP("this platform plug-in has no font database");
     }
-    QCOMPARE(fontWarning(look::fontOf(look::windowFont)), QString());
-    QCOMPARE(fontWarning(look::fontOf(look::buttonFont)), QString());
+    QCOMPARE(fontWarning(fonts::fontOf(fonts::window)), QString());
+    QCOMPARE(fontWarning(fonts::fontOf(fonts::button)), QString());
 }
 
 } // namespace ionvale::test

@@ -1,13 +1,13 @@
 // The form's tables against the window's description, row by row: a misplaced control, a swapped
 // tooltip, a wrong Tab stop or Enter target shows here before any window is built.
+#include "form/control_table.h"
+#include "form/geometry.h"
+
+#include "expected_window.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
-
-#include "expected_window.h"
-#include "form/control_table.h"
-#include "form/geometry.h"
-#include "form/key_decision.h"
 
 namespace ionvale {
 namespace {
@@ -36,7 +36,7 @@ ControlKind kindWorded(const std::string& kind) {
 
 std::size_t positionOf(std::string_view name) {
     const ControlRow* row = controlNamed(name);
-    return row ? static_cast<std::size_t>(row - controlTable.data()) : controlTable.size();
+    return row ? indexOf(row->control) : controlTable.size();
 }
 
 TEST(ControlTable, HoldsEveryDescribedControlAsDescribed) {
@@ -47,7 +47,10 @@ TEST(ControlTable, HoldsEveryDescribedControlAsDescribed) {
         EXPECT_EQ(row->kind, kindWorded(want.kind));
         EXPECT_EQ(row->left, want.left);
         EXPECT_EQ(row->top, want.top);
-        EXPECT_EQ(row->width, want.width == expected::fitsCaption ? fitsCaption : want.width);
+        EXPECT_EQ(row->widthOfCaption, want.width == expected::fitsCaption);
+        if (!row->widthOfCaption) {
+            EXPECT_EQ(row->width, want.width);
+        }
         EXPECT_EQ(row->height, want.height);
         EXPECT_EQ(row->caption, want.caption);
         EXPECT_EQ(row->tooltip, want.tooltip);
@@ -73,20 +76,31 @@ TEST(ControlTable, DrawsEveryDescribedLine) {
 }
 
 TEST(ControlTable, TabsThroughTheDescribedStopsInOrder) {
-    const std::vector<std::string> order(tabOrder.begin(), tabOrder.end());
+    std::vector<std::string> order(description().tabOrder.size());
+    for (const ControlRow& row : controlTable)
+        if (row.tabStop != 0) {
+            ASSERT_LE(row.tabStop, static_cast<int>(order.size())) << row.name;
+            order[static_cast<std::size_t>(row.tabStop - 1)] = row.name;
+        }
     EXPECT_EQ(order, description().tabOrder);
 }
 
 TEST(ControlTable, LeadsEnterToTheDescribedTargets) {
+    const auto targetOf = [](std::string_view name) -> std::optional<std::string_view> {
+        const ControlRow* row = controlNamed(name);
+        if (!row || !row->enterTarget)
+            return std::nullopt;
+        return rowOf(*row->enterTarget).name;
+    };
     for (const auto& [field, target] : description().enterTargets)
-        EXPECT_EQ(enterTargetOf(field), target) << field;
+        EXPECT_EQ(targetOf(field), target) << field;
     // No other control takes the focus on from Enter.
     for (const ControlRow& row : controlTable) {
         const bool described =
             std::any_of(description().enterTargets.begin(), description().enterTargets.end(),
                         [&](const auto& entry) { return entry.first == row.name; });
         if (!described) {
-            EXPECT_EQ(enterTargetOf(row.name), std::nullopt) << row.name;
+            EXPECT_EQ(targetOf(row.name), std::nullopt) << row.name;
         }
     }
 }
@@ -94,8 +108,7 @@ TEST(ControlTable, LeadsEnterToTheDescribedTargets) {
 TEST(ControlTable, OpensTheWebPageFromTheDescribedLabelsOnly) {
     const std::vector<std::string>& links = description().linkLabels;
     for (const ControlRow& row : controlTable)
-        EXPECT_EQ(isLinkLabel(row.name),
-                  std::find(links.begin(), links.end(), row.name) != links.end())
+        EXPECT_EQ(row.opensWebPage, std::find(links.begin(), links.end(), row.name) != links.end())
             << row.name;
 }
 

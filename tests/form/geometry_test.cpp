@@ -1,7 +1,8 @@
 // Twips to pixels at 96 dpi, 15 twips a pixel, and where labels and lines lie.
-#include <gtest/gtest.h>
-
+#include "form/control_rows.h"
 #include "form/geometry.h"
+
+#include <gtest/gtest.h>
 
 namespace ionvale {
 namespace {
@@ -23,38 +24,40 @@ using enum ControlKind;
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, PlaceOf,
-    ::testing::Values(Placement{"an input at its tabled place",
-                                {"v1", Input, 1920, 960, 855, 375, "", ""},
-                                {},
-                                {128, 64, 57, 25}},
-                      Placement{"an output ignores any caption size",
-                                {"t4", Output, 10920, 8160, 1215, 375, "", ""},
-                                {500, 90},
-                                {728, 544, 81, 25}},
-                      Placement{"a picker keeps its whole height",
-                                {"Element2", Picker, 4200, 480, 1695, 1035, "", ""},
-                                {},
-                                {280, 32, 113, 69}},
-                      Placement{"a caption within the tabled size keeps it",
-                                {"Label1", Title, 1560, 120, 1485, 330, "", ""},
-                                {90, 20},
-                                {104, 8, 99, 22}},
-                      Placement{"a wider caption grows both ways, the odd pixel to the left",
-                                {"Label1", Title, 1560, 120, 1485, 330, "", ""},
-                                {104, 22},
-                                {101, 8, 104, 22}},
-                      Placement{"a taller caption grows up and down",
-                                {"Label4", InputCaption, 1920, 600, 825, 285, "", ""},
-                                {40, 22},
-                                {128, 38, 55, 22}},
-                      Placement{"a label that fits its caption takes the caption's width",
-                                {"Label36", CreditLabel, 4200, 5520, fitsCaption, 285, "", ""},
-                                {200, 30},
-                                {280, 368, 200, 19}},
-                      Placement{"the hot area keeps its tabled rectangle",
-                                {"Label58", HotArea, 4200, 4680, 3855, 1815, "", ""},
-                                {300, 200},
-                                {280, 312, 257, 121}}),
+    ::testing::Values(
+        Placement{"an input at its tabled place",
+                  {Control::v1, "v1", Input, 1920, 960, 855, 375, "", ""},
+                  {},
+                  {128, 64, 57, 25}},
+        Placement{"an output ignores any caption size",
+                  {Control::t4, "t4", Output, 10920, 8160, 1215, 375, "", ""},
+                  {500, 90},
+                  {728, 544, 81, 25}},
+        Placement{"a picker keeps its whole height",
+                  {Control::Element2, "Element2", Picker, 4200, 480, 1695, 1035, "", ""},
+                  {},
+                  {280, 32, 113, 69}},
+        Placement{"a caption within the tabled size keeps it",
+                  {Control::Label1, "Label1", Title, 1560, 120, 1485, 330, "", ""},
+                  {90, 20},
+                  {104, 8, 99, 22}},
+        Placement{"a wider caption grows both ways, the odd pixel to the left",
+                  {Control::Label1, "Label1", Title, 1560, 120, 1485, 330, "", ""},
+                  {104, 22},
+                  {101, 8, 104, 22}},
+        Placement{"a taller caption grows up and down",
+                  {Control::Label4, "Label4", InputCaption, 1920, 600, 825, 285, "", ""},
+                  {40, 22},
+                  {128, 38, 55, 22}},
+        Placement{"a label that fits its caption takes the caption's width",
+                  row::linkOfCaptionWidth(Control::Label36, "Label36", CreditLabel, 4200, 5520, 285,
+                                          "", ""),
+                  {200, 30},
+                  {280, 368, 200, 19}},
+        Placement{"the hot area keeps its tabled rectangle",
+                  {Control::Label58, "Label58", HotArea, 4200, 4680, 3855, 1815, "", ""},
+                  {300, 200},
+                  {280, 312, 257, 121}}),
     [](const auto& info) {
         std::string name = info.param.tag;
         for (char& c : name)

@@ -1,10 +1,12 @@
 // The key decision of the input fields: which code a typed character goes on as, and where Enter
 // takes the focus.
-#include <gtest/gtest.h>
-#include <string>
+#include "form/control_table.h"
+#include "form/key_decision.h"
 
 #include "expected_window.h"
-#include "form/key_decision.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace ionvale {
 namespace {
@@ -60,68 +62,65 @@ using enum EnterStep;
 INSTANTIATE_TEST_SUITE_P(
     Texts, EnterStepOf,
     ::testing::Values(
-        OnEnter{"empty_nothing_happens", "", Nothing}, OnEnter{"2_moves_on", "2", MoveOn},
-        OnEnter{"minus_5_moves_on_negative_values_pass", "-5", MoveOn},
-        OnEnter{"point_5_moves_on", ".5", MoveOn},
-        OnEnter{"12abc_reads_12_and_moves_on", "12abc", MoveOn},
-        OnEnter{"1_5_2_reads_1_5_and_moves_on", "1.5.2", MoveOn},
-        OnEnter{"1e_minus_300_is_not_0_and_moves_on", "1e-300", MoveOn},
-        OnEnter{"0_stays", "0", StayInField}, OnEnter{"a_lone_minus_stays", "-", StayInField},
-        OnEnter{"a_lone_point_stays", ".", StayInField}, OnEnter{"0_0_stays", "0.0", StayInField},
-        OnEnter{"minus_0_stays", "-0", StayInField},
-        OnEnter{"a_question_mark_stays", "?", StayInField},
-        OnEnter{"a_blank_stays", " ", StayInField},
-        OnEnter{"1e_minus_400_underflows_to_0_and_stays", "1e-400", StayInField},
-        OnEnter{"310_digits_overflow_nothing_happens", std::string(310, '9'), Nothing},
-        OnEnter{"1e999_overflows_nothing_happens", "1e999", Nothing}),
+        OnEnter{"empty_nothing_happens", "", FocusUnchanged},
+        OnEnter{"2_moves_on", "2", FocusTarget},
+        OnEnter{"minus_5_moves_on_negative_values_pass", "-5", FocusTarget},
+        OnEnter{"point_5_moves_on", ".5", FocusTarget},
+        OnEnter{"12abc_reads_12_and_moves_on", "12abc", FocusTarget},
+        OnEnter{"1_5_2_reads_1_5_and_moves_on", "1.5.2", FocusTarget},
+        OnEnter{"1e_minus_300_is_not_0_and_moves_on", "1e-300", FocusTarget},
+        OnEnter{"0_stays", "0", FocusField}, OnEnter{"a_lone_minus_stays", "-", FocusField},
+        OnEnter{"a_lone_point_stays", ".", FocusField}, OnEnter{"0_0_stays", "0.0", FocusField},
+        OnEnter{"minus_0_stays", "-0", FocusField},
+        OnEnter{"a_question_mark_stays", "?", FocusField},
+        OnEnter{"a_blank_stays", " ", FocusField},
+        OnEnter{"1e_minus_400_underflows_to_0_and_stays", "1e-400", FocusField},
+        OnEnter{"310_digits_overflow_nothing_happens", std::string(310, '9'), FocusUnchanged},
+        OnEnter{"1e999_overflows_nothing_happens", "1e999", FocusUnchanged}),
     [](const auto& info) { return std::string(info.param.tag); });
 
-struct Decision {
+struct OnEnterIn {
     const char* tag;
     const char* field;
     const char* text;
-    char16_t typed;
-    char16_t code;
     std::optional<std::string_view> focus;
 };
 
-class DecideKey : public ::testing::TestWithParam<Decision> {};
+// The control that takes the focus, by name, as the window's description names them.
+std::optional<std::string_view> focusNamed(const char* field, std::string_view text) {
+    const ControlRow* row = controlNamed(field);
+    if (!row)
+        return "no such field";
+    const std::optional<Control> focus = focusOnEnter(*row, text);
+    if (!focus)
+        return std::nullopt;
+    return rowOf(*focus).name;
+}
 
-TEST_P(DecideKey, GivesTheCodeAndTheFocusTogether) {
-    bool textRead = false;
-    const auto fieldText = [&] {
-        textRead = true;
-        return std::string(GetParam().text);
-    };
-    const KeyDecision decision = decideKey(GetParam().field, fieldText, GetParam().typed);
-    EXPECT_EQ(int(decision.code), int(GetParam().code));
-    EXPECT_EQ(decision.focus, GetParam().focus);
-    // Only Enter looks at the field: every other keystroke leaves its text uncopied.
-    EXPECT_EQ(textRead, GetParam().code == enterCode);
+class FocusOnEnter : public ::testing::TestWithParam<OnEnterIn> {};
+
+TEST_P(FocusOnEnter, FollowsTheFieldsNumberToItsTargetOrKeepsIt) {
+    EXPECT_EQ(focusNamed(GetParam().field, GetParam().text), GetParam().focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, DecideKey,
-    ::testing::Values(
-        Decision{"a_digit_goes_in_and_moves_nothing", "v1", "2", u'7', u'7', std::nullopt},
-        Decision{"a_letter_becomes_Backspace", "W", "2.5", u'x', 8, std::nullopt},
-        Decision{"Enter_on_v1_holding_2_moves_to_p1", "v1", "2", 13, 13, "p1"},
-        Decision{"Enter_on_v1_holding_0_keeps_v1", "v1", "0", 13, 13, "v1"},
-        Decision{"Enter_on_v1_holding_0_0_keeps_v1", "v1", "0.0", 13, 13, "v1"},
-        Decision{"Enter_on_empty_v1_does_nothing", "v1", "", 13, 13, std::nullopt},
-        Decision{"Enter_on_p1_holding_minus_5_moves_to_Element2", "p1", "-5", 13, 13, "Element2"},
-        Decision{"Enter_on_p2_holding_0_keeps_p2", "p2", "0", 13, 13, "p2"},
-        Decision{"Enter_on_Volt_holding_1_5_moves_to_Calculate", "Volt", "1.5", 13, 13, "Command1"},
-        Decision{"Enter_on_an_overflowing_I_does_nothing", "I", "1e999", 13, 13, std::nullopt},
-        Decision{"a_refused_key_never_moves_the_focus", "v1", "2", 27, 8, std::nullopt}),
+    Keys, FocusOnEnter,
+    ::testing::Values(OnEnterIn{"v1_holding_2_moves_to_p1", "v1", "2", "p1"},
+                      OnEnterIn{"v1_holding_0_keeps_v1", "v1", "0", "v1"},
+                      OnEnterIn{"v1_holding_0_0_keeps_v1", "v1", "0.0", "v1"},
+                      OnEnterIn{"empty_v1_does_nothing", "v1", "", std::nullopt},
+                      OnEnterIn{"p1_holding_minus_5_moves_to_Element2", "p1", "-5", "Element2"},
+                      OnEnterIn{"p2_holding_0_keeps_p2", "p2", "0", "p2"},
+                      OnEnterIn{"Volt_holding_1_5_moves_to_Calculate", "Volt", "1.5", "Command1"},
+                      OnEnterIn{"an_overflowing_I_does_nothing", "I", "1e999", std::nullopt}),
     [](const auto& info) { return std::string(info.param.tag); });
 
 // Every described Enter target is reached from a field that holds a non-zero number.
-TEST(DecideKey, EnterOnANonZeroNumberReachesEachDescribedTarget) {
+TEST(FocusOnEnter, ReachesEachDescribedTargetFromANonZeroNumber) {
     const expected::Window& window = expected::window();
     ASSERT_EQ(window.enterTargets.size(), 11u);
     for (const auto& [field, target] : window.enterTargets)
-        EXPECT_EQ(focusOnEnter(field, "3"), target) << field;
+        EXPECT_EQ(focusNamed(field.c_str(), "3"), target) << field;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The scrolling tooltip: one character from the front to the end per move of the pointer.
-#include <gtest/gtest.h>
-
 #include "form/tooltip_rotation.h"
+
+#include <gtest/gtest.h>
 
 namespace ionvale {
 namespace {

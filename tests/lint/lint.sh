@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The lint tests that tests/lint/CMakeLists.txt registers:
 #
-#   lint.sh format SOURCE_DIR CLANG_FORMAT [SKIP...]
-#   lint.sh tidy SOURCE_DIR BUILD_DIR CLANG_TIDY JOBS FOLDER [SKIP...]
+#   lint.sh format SOURCE_DIR CLANG_FORMAT
+#   lint.sh tidy SOURCE_DIR BUILD_DIR CLANG_TIDY JOBS FOLDER
 #
 # format: every tracked *.cpp and *.h laid out as .clang-format says. tidy: every translation unit
 # of FOLDER in BUILD_DIR/compile_commands.json, and the tracked headers of FOLDER, as .clang-tidy
-# judges them, JOBS files at a time. SKIP are patterns of paths left out (`sheet/*`).
+# judges them, JOBS files at a time.
 #
 # Each finding is printed as FILE:LINE:COLUMN with its check and fails the test; so does a tool
 # that is missing or is not version 14 (another version formats and lints differently), and a
@@ -28,33 +28,22 @@ require_14() {
         fail "$tool is not version 14: $("$tool" --version | grep version)"
 }
 
-# Whether the path (relative to the source folder) matches one of the SKIP patterns.
-skipped() {
-    local pattern
-    for pattern in "${skips[@]}"; do
-        # shellcheck disable=SC2053 # the pattern is meant to match as a pattern
-        [[ $1 == $pattern ]] && return 0
-    done
-    return 1
-}
-
-# The tracked files that match the git pathspecs, less the skipped ones, into the array `found`;
+# The tracked files that match the git pathspecs, into the array `found`;
 # outside a git work tree the test fails rather than check nothing.
 tracked() {
     local list file
     list=$(git -C "$source_dir" ls-files -- "$@") || fail "$source_dir is not a git work tree"
     found=()
     while IFS= read -r file; do
-        [ -z "$file" ] || skipped "$file" || found+=("$file")
+        [ -z "$file" ] || found+=("$file")
     done <<<"$list"
 }
 
 mode=${1:-}
 case $mode in
 format)
-    [ $# -ge 3 ] || fail "usage: lint.sh format SOURCE_DIR CLANG_FORMAT [SKIP...]"
+    [ $# -eq 3 ] || fail "usage: lint.sh format SOURCE_DIR CLANG_FORMAT"
     source_dir=$2 clang_format=$3
-    skips=("${@:4}")
     require_14 "$clang_format" clang-format
     tracked '*.cpp' '*.h'
     files=("${found[@]}")
@@ -68,9 +57,8 @@ format)
     echo "lint: ${#files[@]} files formatted as .clang-format says"
     ;;
 tidy)
-    [ $# -ge 6 ] || fail "usage: lint.sh tidy SOURCE_DIR BUILD_DIR CLANG_TIDY JOBS FOLDER [SKIP...]"
+    [ $# -eq 6 ] || fail "usage: lint.sh tidy SOURCE_DIR BUILD_DIR CLANG_TIDY JOBS FOLDER"
     source_dir=$2 build_dir=$3 clang_tidy=$4 jobs=$5 folder=$6
-    skips=("${@:7}")
     require_14 "$clang_tidy" clang-tidy
     database=$build_dir/compile_commands.json
     [ -f "$database" ] || fail "$database is missing; configure the build first"
@@ -79,18 +67,11 @@ tidy)
     # once per target). The build tree's generated sources (moc output, embedded texts) are not
     # under the folder, so they are not linted.
     units=()
-    in_database=0
     while IFS= read -r file; do
         relative=${file#"$source_dir"/}
-        [[ $relative == "$folder"/* ]] || continue
-        in_database=$((in_database + 1))
-        skipped "$relative" || units+=("$relative")
+        [[ $relative == "$folder"/* ]] && units+=("$relative")
     done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database" | sort -u)
-    [ "$in_database" -gt 0 ] || fail "$database has no file of $folder/ to lint"
-    if [ ${#units[@]} -eq 0 ]; then
-        echo "lint: every file of $folder/ is skipped"
-        exit 0
-    fi
+    [ ${#units[@]} -gt 0 ] || fail "$database has no file of $folder/ to lint"
 
     # Findings in the folder's own tracked headers, and only those: each header is then reported
     # once, by the test of its folder, however many folders include it.

@@ -1,0 +1,18 @@
+// The colours of the window, by what they are used for. Colours that the desktop decides (the
+// selection highlight behind the window and its labels, the white behind text fields, the button
+// text) are not here: the window takes them from the application palette.
+#pragma once
+
+#include <QRgb>
+
+namespace ionvale::colours {
+
+inline constexpr QRgb darkRed = 0xC00000;  // output text; face of the element pickers
+inline constexpr QRgb darkBlue = 0x0000C0; // input text
+inline constexpr QRgb green = 0x00FF00;    // result captions and headings; the Calculate face
+inline constexpr QRgb cyan = 0x00FFFF;     // input captions; the shown address
+inline constexpr QRgb white = 0xFFFFFF;    // column titles; text of the element pickers
+inline constexpr QRgb yellow = 0xFFFF00;   // the dividing lines; the credit text
+inline constexpr QRgb orange = 0xFF8000;   // the Clear face
+
+} // namespace ionvale::colours

@@ -100,11 +100,8 @@ BENCHMARK(BM_Batch)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    ionvale::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double ratio = reporter.ratio("BM_Batch", "BM_SheetCalculate");
+    const ionvale::bench::RunTimes times = ionvale::bench::runBenchmarks(argc, argv);
+    const double ratio = times.ratio("BM_Batch", "BM_SheetCalculate");
     if (ratio > 0)
         std::printf("ionvale-batch / sheet Calculate over %d runs: %.2f (at most 1.5)\n", runCount,
                     ratio);

@@ -1,5 +1,6 @@
-// Google Benchmark's console report, keeping each benchmark's time per iteration, so that a
-// benchmark can print its work against its floor measured in the same run.
+// Runs the benchmarks that the command line selects with Google Benchmark's console report, and
+// keeps each one's time per iteration, so that a benchmark can print its work against its floor
+// measured in the same run.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -9,13 +10,9 @@
 
 namespace ionvale::bench {
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RunTimes {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
+    void keep(const std::string& name, double time) { times_[name] = time; }
 
     // The time of `work` over that of `floor`, 0 where either did not run. With
     // --benchmark_repetitions the medians stand for the runs.
@@ -36,5 +33,24 @@ private:
 
     std::map<std::string, double> times_;
 };
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            times.keep(run.benchmark_name(), run.GetAdjustedRealTime());
+    }
+
+    RunTimes times;
+};
+
+inline RunTimes runBenchmarks(int& argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.times;
+}
 
 } // namespace ionvale::bench

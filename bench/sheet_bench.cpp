@@ -100,10 +100,7 @@ BENCHMARK(BM_KeystrokeFloor);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    ionvale::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("calculate/floor = %.2f\n", reporter.ratio("BM_Calculate", "BM_CalculateFloor"));
-    std::printf("keystroke/floor = %.2f\n", reporter.ratio("BM_Keystroke", "BM_KeystrokeFloor"));
+    const ionvale::bench::RunTimes times = ionvale::bench::runBenchmarks(argc, argv);
+    std::printf("calculate/floor = %.2f\n", times.ratio("BM_Calculate", "BM_CalculateFloor"));
+    std::printf("keystroke/floor = %.2f\n", times.ratio("BM_Keystroke", "BM_KeystrokeFloor"));
 }

@@ -155,8 +155,8 @@ QWidget* MainWindow::control(std::string_view name) const {
     return row ? control(row->control) : nullptr;
 }
 
-void MainWindow::giveFocusTo(Control control) {
-    this->control(control)->setFocus(Qt::OtherFocusReason);
+void MainWindow::giveFocusTo(Control id) {
+    control(id)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::giveFocusTo(std::string_view name) {

@@ -34,11 +34,11 @@ public:
     // in a scroll area inside a window that fits.
     void showCentred();
 
-    QWidget* control(Control control) const { return controls_[indexOf(control)]; }
+    QWidget* control(Control id) const { return controls_[indexOf(id)]; }
     // The control of that object name, or nullptr: for what finds controls as a person reads them.
     QWidget* control(std::string_view name) const;
     // Gives the focus to a control, as the Enter navigation does.
-    void giveFocusTo(Control control);
+    void giveFocusTo(Control id);
     void giveFocusTo(std::string_view name);
 
     const FieldSheet& sheet() const { return sheet_; }

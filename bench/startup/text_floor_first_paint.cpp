@@ -3,12 +3,10 @@
 // glyphs), and nothing more, so the real window's excess over it is the cost of its own controls.
 #include "window/fonts.h"
 
-#include "quit_on_first_paint.h"
+#include "floor_window.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -28,13 +26,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(IONVALE_APP_ID));
 
     TextWindow window;
-    window.setWindowTitle(QStringLiteral("Ionvale"));
     window.setFont(ionvale::fonts::fontOf(ionvale::fonts::window));
-    window.setFixedSize(825, 577);
-    ionvale::bench::QuitOnFirstPaint quit;
-    window.installEventFilter(&quit);
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                           window.screen()->availableGeometry()));
-    window.show();
-    return QApplication::exec();
+    return ionvale::bench::runFloorUntilFirstPaint(window);
 }

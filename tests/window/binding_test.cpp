@@ -33,20 +33,6 @@ private slots:
     void everyProgramWriteShowsAtOnce();
 
 private:
-    // The deposit of the typical use: 1.5 g in 3600 s on 100 cm^2 at 2 A and 3 V.
-    void typeDeposit() {
-        typeInto("W", u"1.5"_s);
-        typeInto("t", u"3600"_s);
-        typeInto("Area", u"100"_s);
-        typeInto("I", u"2"_s);
-        typeInto("Volt", u"3"_s);
-    }
-    // Walks the list of the focused picker with Down from no row to the given row, one choice
-    // per key.
-    void chooseByKeyboard(int row) {
-        for (int step = 0; step <= row; ++step)
-            press(Qt::Key_Down);
-    }
     ElementPicker* picker(const char* name) const { return controlAs<ElementPicker>(name); }
     // Clicks a row of a picker's list, scrolled into view first as a person would with the wheel.
     void clickRow(const char* name, int row) {

@@ -112,19 +112,10 @@ void PlannerTest::cleanup() {
 
 // The typical run: Copper (row 22), valency 2, 100 %, 1.5 g, 3600 s, 100 cm², 2 A, 3 V.
 void PlannerTest::enterTypicalRun() {
-    auto* picker = controlAs<ElementPicker>("Element1");
-    QListView* list = picker->list();
-    const QModelIndex copper = list->model()->index(22, 0);
-    list->scrollTo(copper, QAbstractItemView::PositionAtTop);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualRect(copper).center());
+    chooseByClick("Element1", 22);
     typeInto("v1", u"2"_s);
     typeInto("p1", u"100"_s);
-    typeInto("W", u"1.5"_s);
-    typeInto("t", u"3600"_s);
-    typeInto("Area", u"100"_s);
-    typeInto("I", u"2"_s);
-    typeInto("Volt", u"3"_s);
+    typeDeposit();
     click(control("Command1"));
     QCOMPARE(shown("c"), u"63.270391"_s);
 }
@@ -132,21 +123,12 @@ void PlannerTest::enterTypicalRun() {
 // Copper 70 % and zinc 30 %, both valency 2, otherwise the typical run: a total efficiency that
 // is no element's own.
 void PlannerTest::enterBrassRun() {
-    for (const auto& [picker, row] : {std::pair{"Element1", 22}, std::pair{"Element2", 103}}) {
-        QListView* list = controlAs<ElementPicker>(picker)->list();
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index, QAbstractItemView::PositionAtTop);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualRect(index).center());
-    }
+    chooseByClick("Element1", 22);
+    chooseByClick("Element2", 103);
     typeInto("v1", u"2"_s);
     typeInto("p1", u"70"_s); // p2 completes to 30
     typeInto("v2", u"2"_s);
-    typeInto("W", u"1.5"_s);
-    typeInto("t", u"3600"_s);
-    typeInto("Area", u"100"_s);
-    typeInto("I", u"2"_s);
-    typeInto("Volt", u"3"_s);
+    typeDeposit();
     click(control("Command1"));
     QVERIFY(!shown("c").isEmpty());
 }

@@ -137,15 +137,10 @@ private slots:
 private:
     void enterTypicalCopper() {
         click(textField("Element1"));
-        for (int step = 0; step <= 22; ++step) // Down from no row to Copper, one choice a key
-            press(Qt::Key_Down);
+        chooseByKeyboard(22); // Copper
         typeInto("v1", u"2"_s);
         typeInto("p1", u"100"_s);
-        typeInto("W", u"1.5"_s);
-        typeInto("t", u"3600"_s);
-        typeInto("Area", u"100"_s);
-        typeInto("I", u"2"_s);
-        typeInto("Volt", u"3"_s);
+        typeDeposit();
         click(control("Command1"));
     }
     QStringList shownTexts() const {

@@ -2,6 +2,7 @@
 // ways a person reaches it: keys to the focused control, clicks and moves at points of the window.
 #pragma once
 
+#include "window/element_picker.h"
 #include "window/main_window.h"
 
 #include "expected_window.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -124,6 +126,29 @@ protected:
         click(textField(name));
         press(shortcut(QKeySequence::SelectAll));
         type(keys);
+    }
+
+    // The deposit of the typical use: 1.5 g in 3600 s on 100 cm^2 at 2 A and 3 V.
+    void typeDeposit() {
+        typeInto("W", QStringLiteral("1.5"));
+        typeInto("t", QStringLiteral("3600"));
+        typeInto("Area", QStringLiteral("100"));
+        typeInto("I", QStringLiteral("2"));
+        typeInto("Volt", QStringLiteral("3"));
+    }
+    // Walks the list of the focused picker with Down from no row to the given row, one choice
+    // per key.
+    void chooseByKeyboard(int row) {
+        for (int step = 0; step <= row; ++step)
+            press(Qt::Key_Down);
+    }
+    // A click on a row of a picker's list, scrolled into view first as a person scrolls to it.
+    void chooseByClick(const char* picker, int row) {
+        QListView* list = controlAs<ElementPicker>(picker)->list();
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index, QAbstractItemView::PositionAtTop);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(index).center());
     }
 
     // The mouse acts on the window as a whole, so the control under the pointer receives it, as

@@ -2,6 +2,8 @@
 
 #include "form/settings.h"
 
+#include "build_version.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -48,7 +50,7 @@ QString fromView(std::string_view text) {
 }
 
 QString versionText() {
-    return QStringLiteral("%1 %2\n").arg(fromView(settings::name), fromView(settings::version));
+    return QStringLiteral("%1 %2\n").arg(fromView(settings::name), fromView(build::version));
 }
 
 } // namespace

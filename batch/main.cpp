@@ -3,6 +3,8 @@
 #include "batch/output_file.h"
 #include "records/batch.h"
 
+#include "build_version.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
             return allComputed;
         }
         if (arg == "--version") {
-            std::cout << "ionvale-batch " IONVALE_VERSION "\n";
+            std::cout << "ionvale-batch " << ionvale::build::version << "\n";
             return allComputed;
         }
         if (arg == "-o") {

@@ -7,6 +7,8 @@
 #include "window/main_window.h"
 #include "window/qt_text.h"
 
+#include "build_version.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -183,7 +185,7 @@ void showAbout(MainWindow& window) {
                            "<p>Free software under the GNU General Public License, version 3 or "
                            "later.</p><p>Web page: %3</p><p>Report bugs at: %4</p>"
                            "<p>Runs on Qt %5.</p>")
-                .arg(qtText(programTitle), qtText(settings::version), link(web), link(bugs),
+                .arg(qtText(programTitle), qtText(build::version), link(web), link(bugs),
                      QString::fromLatin1(qVersion())),
             about);
         text->setObjectName(QStringLiteral("aboutText"));
@@ -193,7 +195,7 @@ void showAbout(MainWindow& window) {
         text->setAccessibleName(QStringLiteral("About Ionvale"));
         text->setAccessibleDescription(
             QStringLiteral("%1 %2, GPL-3.0-or-later, %3, bugs: %4, Qt %5")
-                .arg(qtText(programTitle), qtText(settings::version), web, bugs,
+                .arg(qtText(programTitle), qtText(build::version), web, bugs,
                      QString::fromLatin1(qVersion())));
         layout->addWidget(text);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, about);

@@ -20,7 +20,7 @@ namespace {
 
 struct TableRow {
     int line;
-    std::vector<std::string> names; // the backticked names of the first cell
+    std::vector<std::string> names;    // the backticked names of the first cell
     std::vector<std::string> captions; // the double-quoted texts of the second
     std::string unit;
 };

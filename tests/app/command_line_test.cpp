@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace ionvale::test {
@@ -55,7 +56,13 @@ void CommandLineTest::helpAndVersionAnswerWithoutWindow() {
         // The toolkit's options are accepted but not the program's to explain.
         QVERIFY(!outcome.standardOutput.contains(u"platform"_s));
     } else {
-        QCOMPARE(outcome.standardOutput, u"Ionvale " IONVALE_EXPECTED_VERSION "\n"_s);
+        // The release's version, or a development build's with its commit; app.program holds
+        // the commit against git's.
+        const QRegularExpression version(
+            u"^Ionvale "_s + QRegularExpression::escape(u"" IONVALE_EXPECTED_VERSION ""_s) +
+            u"(\\+git\\.[0-9a-f]{12})?\\n$"_s);
+        QVERIFY2(version.match(outcome.standardOutput).hasMatch(),
+                 qPrintable(outcome.standardOutput));
     }
 }
 

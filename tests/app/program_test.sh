@@ -4,10 +4,12 @@
 # them opens a window; then, where only DejaVu is installed, start-up warns once that the
 # window's font is missing, naming the package that brings it.
 #
-#   tests/app/program_test.sh PROGRAM VERSION
+#   tests/app/program_test.sh PROGRAM VERSION SOURCE_DIR
 set -uo pipefail
 program=$1
-version=$2
+source "$3/scripts/lib/build_version.sh"
+# A development build names its commit after the version.
+version=$(build_version "$3" "$2")
 
 work=$(mktemp -d)
 started=

@@ -367,8 +367,26 @@ check_doc() {
     done <"$doc"
 }
 
+# tests/README.md lists every suite: each named test of this build (not the GoogleTest cases,
+# which are named after their suites' classes), with a folder's lint and the fuzz replays as
+# one pattern each.
+check_suites_listed() {
+    local listing=$1 name shown
+    while IFS= read -r name; do
+        case $name in
+        lint.tidy.*) shown=lint.tidy.FOLDER ;;
+        fuzz.replay.*) shown='fuzz.replay.*' ;;
+        *) shown=$name ;;
+        esac
+        where=$listing
+        grep -qF "\`$shown\`" "$listing" && pass "lists $name" || fail "does not list $name"
+    done < <(ctest --test-dir "$build_dir" -N | sed -n 's/^ *Test *#[0-9]*: //p' |
+        grep -E '^[a-z]+\.[a-z_]+' | sort -u)
+}
+
 for doc in "$@"; do
     echo "$doc"
     check_doc "$doc"
+    [ "$doc" != tests/README.md ] || check_suites_listed "$doc"
 done
 check_report "the docs' commands"

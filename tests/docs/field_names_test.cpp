@@ -1,6 +1,7 @@
 // The README's table of field names against the program: every field that a run file or
 // ionvale-batch's table names is in it once, with the sheet's unit, and every caption it quotes
-// is one that the window's description gives. The table is what ionvale-batch(1) copies, so a
+// is one that the window's description gives, at the field it describes: in its panel, beside
+// it or above it. The table is what ionvale-batch(1) copies, so a
 // field added to the sheet, renamed or given another unit fails here until the docs follow.
 #include "sheet/fields.h"
 
@@ -99,6 +100,70 @@ TEST(ReadmeFieldNames, NameEveryFieldOfTheRunsOnceWithItsUnit) {
     }
     for (const auto& [name, info] : catalogue)
         EXPECT_TRUE(listedAt.contains(name)) << name << " is missing from the README's table";
+}
+
+// Whether the straight way between the centres of two controls crosses a dividing line, that is
+// whether they lie in different panels of the window.
+bool lineBetween(const expected::Control& a, const expected::Control& b) {
+    const double ax = a.left + a.width / 2.0, ay = a.top + a.height / 2.0;
+    const double bx = b.left + b.width / 2.0, by = b.top + b.height / 2.0;
+    for (const expected::Line& line : expected::window().lines) {
+        if (line.x1 == line.x2) { // vertical: where the way passes its x, is it on the line?
+            if ((ax - line.x1) * (bx - line.x1) >= 0)
+                continue;
+            const double y = ay + (by - ay) * (line.x1 - ax) / (bx - ax);
+            if (y >= std::min(line.y1, line.y2) && y <= std::max(line.y1, line.y2))
+                return true;
+        } else {
+            if ((ay - line.y1) * (by - line.y1) >= 0)
+                continue;
+            const double x = ax + (bx - ax) * (line.y1 - ay) / (by - ay);
+            if (x >= std::min(line.x1, line.x2) && x <= std::max(line.x1, line.x2))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A field's caption, as a person reads the window: in the field's panel, either beside it on its
+// left on the same row, or above it within a row's height or two, over the field itself or as the
+// panel's heading.
+bool captions(const expected::Control& label, const expected::Control& field) {
+    if (lineBetween(label, field))
+        return false;
+    if (label.top == field.top)
+        return label.left < field.left;
+    const int above = field.top - label.top;
+    const bool overlaps =
+        label.left < field.left + field.width && field.left < label.left + label.width;
+    return above > 0 && above <= 1000 && (overlaps || label.kind == "heading");
+}
+
+TEST(ReadmeFieldNames, GiveEachFieldTheCaptionThatTheWindowShowsAtIt) {
+    const expected::Window& window = expected::window();
+    for (const TableRow& row : readmeTable()) {
+        SCOPED_TRACE("README.md:" + std::to_string(row.line));
+        if (row.captions.empty())
+            continue; // the test below fails it
+        // A caption for each field where the row quotes as many as it names, else the first.
+        const bool paired = row.captions.size() == row.names.size();
+        for (std::size_t k = 0; k < row.names.size(); ++k) {
+            const std::string& name = row.names[k];
+            const std::string& caption = row.captions[paired ? k : 0];
+            const auto field =
+                std::find_if(window.controls.begin(), window.controls.end(),
+                             [&](const auto& control) { return control.name == name; });
+            if (field == window.controls.end()) {
+                ADD_FAILURE() << name << " is no control of the window";
+                continue;
+            }
+            EXPECT_TRUE(std::any_of(window.controls.begin(), window.controls.end(),
+                                    [&](const expected::Control& label) {
+                                        return label.caption == caption && captions(label, *field);
+                                    }))
+                << '"' << caption << "\" is not the caption at " << name;
+        }
+    }
 }
 
 TEST(ReadmeFieldNames, QuoteOnlyCaptionsThatTheWindowShows) {

@@ -94,9 +94,9 @@ check_cmake() { # cmake ARGS...
     if [ $building = yes ]; then
         has_line "$build_presets" "$preset" || { fail "no build preset '$preset'"; return; }
         if [ -n "$target" ]; then
-            # Every preset builds the same tree; the targets are named in this build.
-            expect "target $target" bash -c \
-                "cmake --build '$build_dir' --target help | grep -q '^$target:'"
+                        # Every preset builds the same tree; the targets are named in this build's Ninja
+            # file, read rather than asked of the build, which might configure the tree again.
+            expect "target $target" grep -q "^build $target: phony" "$build_dir/build.ninja"
         else
             pass "build preset '$preset'"
         fi
@@ -107,7 +107,8 @@ check_cmake() { # cmake ARGS...
 }
 
 purpose_listed() { grep -qxF "[$1]" scripts/debian-packages; }
-mutation_listed() { grep '^== ' tests/mutations.txt | grep -qiF -- "$1"; }
+# Not `grep | grep -q`: under pipefail the first grep's broken pipe would fail it.
+mutation_listed() { grep '^== ' tests/mutations.txt | grep -iF -- "$1" >/dev/null; }
 
 check_script() { # scripts/NAME ARGS...
     local script=$1

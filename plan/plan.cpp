@@ -1,7 +1,9 @@
 #include "plan/plan.h"
 
 #include "plan/deposit_law.h"
+#include "plan/quantity_memory.h"
 #include "sheet/element_table.h"
+#include "sheet/fault.h"
 #include "sheet/numeric_text.h"
 
 #include <algorithm>
@@ -36,7 +38,9 @@ public:
     std::optional<double> positive(std::string_view text, Input input) {
         const std::optional<double> value = number(text, input);
         if (value && *value <= 0) {
-            block(input, *value == 0 ? "must be greater than 0" : "must not be negative");
+            block(input, *value < 0              ? "must not be negative"
+                         : hasNonZeroDigit(text) ? "is too small"
+                                                 : "must be greater than 0");
             return std::nullopt;
         }
         return value;
@@ -59,6 +63,12 @@ private:
                                                                "decimal point)");
             return std::nullopt;
         }
+    }
+
+    // A text that reads as 0 although it is no zero: a number below the range of a double.
+    static bool hasNonZeroDigit(std::string_view text) {
+        const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+        return mantissa.find_first_of("123456789") != std::string_view::npos;
     }
 
     std::vector<Issue>& issues_;
@@ -89,9 +99,11 @@ std::optional<Deposit> readDeposit(const PlanRequest& request, Reader& read,
         }
         const Element& element = elementTable[static_cast<std::size_t>(entry.row)];
         const std::optional<double> valency = read.positive(entry.valency, rowInputs[k].valency);
-        if (valency && (*valency != std::floor(*valency) || *valency > highestValency)) {
-            read.block(rowInputs[k].valency, "must be a whole number from 1 to 8");
+        if (valency && *valency > highestValency) {
+            read.block(rowInputs[k].valency, "must be at most 8");
             complete = false;
+        } else if (valency && *valency != std::floor(*valency)) {
+            read.warn(rowInputs[k].valency, "is not a whole number: an average valency");
         }
         const std::optional<double> percent = read.positive(entry.percent, rowInputs[k].percent);
         if (percent && *percent > 100) {
@@ -117,9 +129,15 @@ std::optional<Deposit> readDeposit(const PlanRequest& request, Reader& read,
     }
     if (!complete)
         return std::nullopt;
-    // The sum of up to three typed percentages carries binary rounding of a few ulps.
-    if (std::fabs(percentSum - 100) > 1e-9)
-        read.warn(Input::None, "The weight % add up to " + percentText(percentSum) + ", not 100");
+    // As the sheet, to its six decimals: 99.9999996 is 100 there, 99.999999 is not.
+    if (round6(percentSum) != 100) {
+        const std::string reason =
+            "with the others adds up to " + percentText(percentSum) + ", not 100";
+        for (std::size_t k = 0; k < std::size(rowInputs); ++k)
+            if (deposit.fractions[k] > 0)
+                read.block(rowInputs[k].percent, reason);
+        return std::nullopt;
+    }
     return deposit;
 }
 
@@ -130,7 +148,91 @@ bool isCurrent(UnitId unit) {
     return unitOf(unit).dimension == Dimension::Current;
 }
 
+// Notes where the plan leaves what a bath usually works at, each at the input it comes from.
+void noteUnusual(const PlanRequest& request, const Plan& plan, Reader& read) {
+    const Input densityInput = Input::Drive;
+    if (plan.amperesPerDm2 > highestUsualDensity)
+        read.warn(densityInput, "gives " + numberText(round6(plan.amperesPerDm2)) +
+                                    " A/dm², above the " + numberText(highestUsualDensity) +
+                                    " A/dm² of most baths");
+    else if (plan.amperesPerDm2 < lowestUsualDensity)
+        read.warn(densityInput, "gives " + numberText(round6(plan.amperesPerDm2)) +
+                                    " A/dm², below the " + numberText(lowestUsualDensity) +
+                                    " A/dm² of most baths");
+    if (plan.seconds > longestUsualTime)
+        read.warn(Input::Time, "is more than 1000 hours");
+    else if (plan.seconds < shortestUsualTime)
+        read.warn(Input::Time, "is less than a second");
+    if (request.efficiencyMeasuredAt && *request.efficiencyMeasuredAt > 0 &&
+        std::fabs(plan.amperesPerDm2 / *request.efficiencyMeasuredAt - 1) >
+            efficiencyDensityTolerance)
+        read.warn(Input::Efficiency,
+                  "was measured at " + numberText(round6(*request.efficiencyMeasuredAt)) +
+                      " A/dm², this plan is at " + numberText(round6(plan.amperesPerDm2)) +
+                      " A/dm²; efficiency changes with current density");
+}
+
 } // namespace
+
+std::optional<double> acrossDimensions(const PlanRequest& request, double base, Dimension from,
+                                       Dimension to, std::string& why) {
+    double cm2 = 0;
+    try {
+        cm2 = isBlank(request.area) ? 0 : toBase(strictValue(request.area), request.areaUnit);
+    } catch (const Fault&) {
+    }
+    if (!(cm2 > 0) || !std::isfinite(cm2)) {
+        why = "needs a valid area to be converted";
+        return std::nullopt;
+    }
+    const bool currents = (from == Dimension::Current && to == Dimension::CurrentDensity) ||
+                          (from == Dimension::CurrentDensity && to == Dimension::Current);
+    const bool deposits = (from == Dimension::Thickness && to == Dimension::Weight) ||
+                          (from == Dimension::Weight && to == Dimension::Thickness);
+    if (!currents && !deposits) {
+        why = "cannot be converted";
+        return std::nullopt;
+    }
+    try {
+        const Checked area{cm2}, value{base}, cm2PerDm2{squareCentimetresPerSquareDecimetre};
+        if (currents)
+            return (from == Dimension::Current ? value / (area / cm2PerDm2)
+                                               : value * area / cm2PerDm2)
+                .value;
+        Checked volumePerGram{0};
+        for (const ElementEntry& entry : request.elements) {
+            if (entry.row < 0 || entry.row >= static_cast<int>(elementCount))
+                continue;
+            const Element& element = elementTable[static_cast<std::size_t>(entry.row)];
+            if (element.density.empty()) {
+                why = "cannot be converted: the element table has no density for " +
+                      std::string(element.name);
+                return std::nullopt;
+            }
+            double percent = 0;
+            try {
+                percent = strictValue(entry.percent);
+            } catch (const Fault&) {
+            }
+            if (!(percent > 0)) {
+                why = "needs the weight % of every element to be converted";
+                return std::nullopt;
+            }
+            volumePerGram =
+                volumePerGram + Checked{percent / 100} / Checked{strictValue(element.density)};
+        }
+        if (volumePerGram.value == 0) {
+            why = "needs an element to be converted";
+            return std::nullopt;
+        }
+        return (from == Dimension::Thickness ? weightForThickness(volumePerGram, value, area)
+                                             : thicknessOf(volumePerGram, value, area))
+            .value;
+    } catch (const Fault&) {
+        why = "is too large to be converted";
+        return std::nullopt;
+    }
+}
 
 bool isGas(std::string_view elementName) {
     return std::ranges::find(gases, elementName) != std::end(gases);
@@ -157,7 +259,9 @@ Evaluation evaluate(const PlanRequest& request) {
     const std::optional<double> area = read.positive(request.area, Input::Area);
     const std::optional<double> efficiency = read.positive(request.efficiency, Input::Efficiency);
     if (efficiency && *efficiency > 100)
-        read.warn(Input::Efficiency, "is above 100 %: more than the charge can deposit");
+        read.block(Input::Efficiency,
+                   "is above 100 %: more than the charge can deposit. Check the run it comes "
+                   "from: its weight, area, current, time or valency");
     std::optional<double> voltage;
     if (request.voltage.find_first_not_of(" \t") != std::string::npos)
         voltage = read.positive(request.voltage, Input::Voltage);
@@ -243,6 +347,7 @@ Evaluation evaluate(const PlanRequest& request) {
             read.block(Input::None, "The plan's figures are too small to compute");
             return result;
         }
+        noteUnusual(request, plan, read);
         result.plan = plan;
     } catch (const Fault& fault) {
         read.block(Input::None, fault.kind == Fault::Kind::Overflow

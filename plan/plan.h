@@ -38,7 +38,20 @@ struct PlanRequest {
     UnitId driveUnit = UnitId::Ampere;
     std::string time;
     UnitId timeUnit = UnitId::Minute;
+    // The applied current density of the run the efficiency was measured in, A/dm²; none for an
+    // efficiency that was typed.
+    std::optional<double> efficiencyMeasuredAt;
 };
+
+// Where a plan leaves the conditions most baths work in: a note, not an error, since a strike
+// or a brush plating may go there on purpose.
+inline constexpr double lowestUsualDensity = 0.05;        // A/dm²
+inline constexpr double highestUsualDensity = 50;         // A/dm²
+inline constexpr double longestUsualTime = 1000 * 3600.0; // s
+inline constexpr double shortestUsualTime = 1;            // s
+// How far a plan's current density may lie from the one its efficiency was measured at before
+// the efficiency is called into question, as a fraction of the measured one.
+inline constexpr double efficiencyDensityTolerance = 0.2;
 
 // The inputs an issue can point at; None for the plan as a whole.
 enum class Input : std::uint8_t {
@@ -80,6 +93,13 @@ struct Evaluation {
 bool modeReads(Mode mode, Input input);
 
 Evaluation evaluate(const PlanRequest& request);
+
+// A quantity in its base unit as the same deposit or current in another dimension's base unit:
+// a current as its density over the request's area, a thickness as its weight over the area at
+// the deposit's density, and back. None, with the reason, where the request's area or deposit
+// gives no way to.
+std::optional<double> acrossDimensions(const PlanRequest& request, double base, Dimension from,
+                                       Dimension to, std::string& why);
 
 // The element table's gases at room temperature, whose deposit is unusual.
 bool isGas(std::string_view elementName);

@@ -14,6 +14,7 @@
 #include "window/push_button.h"
 #include "window/qt_text.h"
 #include "window/screen_fit.h"
+#include "window/window_role.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       elementNames_(new QStringListModel(elementNames(sheet_), this)) {
     setObjectName(QStringLiteral("Form2"));
+    installWindowRoles();
     setWindowTitle(qtText(programTitle));
     setWindowIcon(programIcon());
     setFixedSize(clientSize.width, clientSize.height);
@@ -255,7 +257,11 @@ QWidget* MainWindow::buildControl(const ControlRow& row, const ControlBuilder& b
         return builder.output(row, this);
     case ControlKind::CalculateButton: {
         PushButton* button = builder.button(row, this);
-        connect(button, &QPushButton::clicked, this, [this] { sheet_.calculate(); });
+        connect(button, &QPushButton::clicked, this, [this] {
+            sheet_.calculate();
+            lastCalculation_ = QTime::currentTime();
+            emit calculated();
+        });
         return button;
     }
     case ControlKind::ClearButton: {

@@ -5,10 +5,12 @@
 #include "form/controls.h"
 #include "sheet/field_sheet.h"
 
+#include <QTime>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QAction;
@@ -50,11 +52,19 @@ public:
     // The action of the form menu's item of that object name, or nullptr.
     QAction* formAction(std::string_view objectName) const;
 
+    // When Calculate last ran, none before the first.
+    std::optional<QTime> lastCalculation() const { return lastCalculation_; }
+
+signals:
+    // After each Calculate, whatever it found: the planner offers the newer run.
+    void calculated();
+
 protected:
     // A right click on the form where no control has a menu of its own.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    std::optional<QTime> lastCalculation_;
     void buildControls();
     QWidget* buildControl(const ControlRow& row, const ControlBuilder& builder);
     void writeEditsOf(QLineEdit* edit, Field field);

@@ -23,8 +23,10 @@ PlanChartView::PlanChartView(QWidget* parent) : QWidget(parent) {
 }
 
 void PlanChartView::showPlan(std::optional<plan::PlanChart> chart, const QString& timeTitle,
-                             const QString& amountTitle, const QString& description) {
+                             const QString& amountTitle, const QString& description,
+                             const QString& targetText) {
     chart_ = chart;
+    targetText_ = targetText;
     timeTitle_ = timeTitle;
     amountTitle_ = amountTitle;
     setAccessibleDescription(chart ? description : tr("No plan to show"));
@@ -53,7 +55,12 @@ void PlanChartView::paintEvent(QPaintEvent*) {
     for (double tick : amountTicks)
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(tickText(tick)));
     const int line = metrics.height();
-    const QRectF plot(labelWidth + 12, line + 8, width() - labelWidth - 12 - line,
+    // Room on the right for half the last time label, centred on its tick, so it is never cut.
+    int lastTimeLabel = 0;
+    for (double tick : timeTicks)
+        lastTimeLabel = metrics.horizontalAdvance(tickText(tick));
+    const int right = std::max(line, lastTimeLabel / 2 + 4);
+    const QRectF plot(labelWidth + 12, line + 8, width() - labelWidth - 12 - right,
                       height() - 3 * line - 16);
     if (plot.width() < 20 || plot.height() < 20)
         return;
@@ -80,7 +87,9 @@ void PlanChartView::paintEvent(QPaintEvent*) {
         const QString text = tickText(tick);
         const double at = x(tick);
         painter.drawLine(QPointF(at, plot.bottom()), QPointF(at, plot.bottom() + 4));
-        painter.drawText(QRectF(at - 40, plot.bottom() + 5, 80, line), Qt::AlignHCenter, text);
+        const int half = metrics.horizontalAdvance(text) / 2 + 2;
+        painter.drawText(QRectF(at - half, plot.bottom() + 5, 2 * half, line), Qt::AlignHCenter,
+                         text);
     }
     for (double tick : amountTicks) {
         const double at = y(tick);
@@ -107,6 +116,15 @@ void PlanChartView::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(ink, 1.5));
     painter.setBrush(colours.color(QPalette::Base));
     painter.drawEllipse(target, 4.5, 4.5);
+
+    // The target's value beside its mark, to the left of it where the right has no room.
+    painter.setClipping(false);
+    const int textWidth = metrics.horizontalAdvance(targetText_);
+    const bool left = target.x() + 8 + textWidth > plot.right();
+    const QRectF label(left ? target.x() - 8 - textWidth : target.x() + 8, target.y() - line - 2,
+                       textWidth, line);
+    painter.setPen(ink);
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, targetText_);
 }
 
 } // namespace ionvale

@@ -20,7 +20,8 @@ public:
     // What to draw, with the axes' unit titles; none for an empty chart. The description says the
     // plan in words for screen readers.
     void showPlan(std::optional<plan::PlanChart> chart, const QString& timeTitle,
-                  const QString& amountTitle, const QString& description);
+                  const QString& amountTitle, const QString& description,
+                  const QString& targetText = {});
     bool hasPlan() const { return chart_.has_value(); }
 
     QSize sizeHint() const override { return {420, 240}; }
@@ -33,6 +34,7 @@ private:
     std::optional<plan::PlanChart> chart_;
     QString timeTitle_;
     QString amountTitle_;
+    QString targetText_; // the planned amount, written beside its mark
 };
 
 } // namespace ionvale

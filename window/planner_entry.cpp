@@ -6,17 +6,24 @@
 namespace ionvale {
 
 PlannerWindow* plannerOf(const MainWindow& window) {
-    return window.findChild<PlannerWindow*>(QStringLiteral("planner"), Qt::FindDirectChildrenOnly);
+    return window.findChild<PlannerWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// The first opening takes the sheet; later ones keep the plan as the person left it, and the
+// planner offers the sheet's newer runs.
 void openPlanner(MainWindow& window) {
     PlannerWindow* planner = plannerOf(window);
     if (!planner) {
         planner = new PlannerWindow(window.sheet(), &window);
+        if (const std::optional<QTime> at = window.lastCalculation())
+            planner->sheetCalculated(*at);
+        QObject::connect(&window, &MainWindow::calculated, planner, [&window, planner] {
+            if (const std::optional<QTime> at = window.lastCalculation())
+                planner->sheetCalculated(*at);
+        });
+        planner->takeFromSheet();
         planner->resize(planner->sizeHint());
     }
-    if (!planner->isVisible())
-        planner->takeFromSheet();
     planner->show();
     planner->raise();
     planner->activateWindow();

@@ -2,16 +2,22 @@
 
 #include "plan/figures.h"
 #include "sheet/element_table.h"
+#include "sheet/fault.h"
 #include "sheet/field_sheet.h"
 #include "sheet/numeric_text.h"
 #include "window/plan_chart_view.h"
+#include "window/planner_marks.h"
+#include "window/planner_results.h"
 #include "window/qt_text.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,7 +25,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <functional>
+#include <map>
 #include <utility>
 
 namespace ionvale {
@@ -67,27 +73,37 @@ struct ModeRow {
     const char* text;
 };
 constexpr ModeRow modes[] = {
-    {Mode::TimeForTarget, "Time for a target at a current"},
-    {Mode::CurrentForTarget, "Current for a target in a time"},
-    {Mode::DepositAfterTime, "Deposit after a time at a current"},
+    {Mode::TimeForTarget, QT_TRANSLATE_NOOP("PlannerWindow", "Time for a target at a current")},
+    {Mode::CurrentForTarget, QT_TRANSLATE_NOOP("PlannerWindow", "Current for a target in a time")},
+    {Mode::DepositAfterTime,
+     QT_TRANSLATE_NOOP("PlannerWindow", "Deposit after a time at a current")},
 };
 
-// The results, each a row of the results' form: its caption, object name and what it shows.
-struct ResultRow {
-    const char* caption;
-    const char* objectName;
+// The sheet's fields of each element column.
+struct SheetColumn {
+    Field picker, valency, percent;
 };
-constexpr ResultRow resultRows[] = {
-    {"Time", "resultTime"},
-    {"Charge", "resultCharge"},
-    {"Weight", "resultWeight"},
-    {"Mean thickness", "resultThickness"},
-    {"Current", "resultCurrent"},
-    {"Current density", "resultCurrentDensity"},
-    {"Deposition rate", "resultRate"},
-    {"Energy", "resultEnergy"},
+constexpr SheetColumn sheetColumns[] = {
+    {Field::Element1, Field::v1, Field::p1},
+    {Field::Element2, Field::v2, Field::p2},
+    {Field::Element3, Field::v3, Field::p3},
 };
-enum ResultIndex { Time, Charge, Weight, Thickness, Current, Density, Rate, Energy };
+
+std::optional<double> positiveValue(const std::string& text) {
+    try {
+        const double value = strictValue(text);
+        return value > 0 ? std::optional(value) : std::nullopt;
+    } catch (const Fault&) {
+        return std::nullopt;
+    }
+}
+
+// The solved field reads as an output: the window's colour behind it, as a label's.
+void markAsOutput(QLineEdit* edit) {
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    edit->setPalette(colours);
+}
 
 } // namespace
 
@@ -100,68 +116,67 @@ PlannerWindow::PlannerWindow(const FieldSheet& sheet, QWidget* parent)
     replan();
 }
 
-QLineEdit* PlannerWindow::lineEdit(const char* objectName, const QString& accessibleName) {
+QLineEdit* PlannerWindow::lineEdit(const char* objectName, const QString& accessibleName,
+                                   Input input, UnitField* field) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(objectName));
     edit->setAccessibleName(accessibleName);
-    connect(edit, &QLineEdit::textChanged, this, [this] { replan(); });
+    edit->setProperty("planInput", int(input));
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, input] {
+        if (input == Input::Efficiency)
+            source_ = Source::Typed;
+    });
+    connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+        // A person's edit replaces whatever the field held; the planner's own writes fill it.
+        if (field && !filling_) {
+            field->memory.type(text.toStdString());
+            field->unitNote.clear();
+        }
+        replan();
+    });
+    // Enter moves on to the next input, as in the main window.
+    connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     return edit;
 }
 
 // A value and its unit. The unit box lists the units of the dimensions given; choosing another
-// unit of the same dimension converts the value, so that it says the same quantity.
-PlannerWindow::UnitField PlannerWindow::unitField(const char* objectName, const char* unitName,
-                                                  const QString& caption,
-                                                  std::initializer_list<Dimension> dimensions,
-                                                  UnitId chosen) {
-    UnitField field;
-    field.value = lineEdit(objectName, caption);
+// unit keeps the quantity, or empties the value and says why it cannot.
+void PlannerWindow::makeUnitField(UnitField& field, Input input, const char* objectName,
+                                  const char* unitName, const QString& caption,
+                                  std::initializer_list<Dimension> dimensions, UnitId chosen) {
+    field.input = input;
+    field.value = lineEdit(objectName, caption, input, &field);
     field.unit = new QComboBox;
     field.unit->setObjectName(QString::fromLatin1(unitName));
-    field.unit->setAccessibleName(caption + tr(" unit"));
+    field.unit->setAccessibleName(tr("Unit of the %1").arg(caption.toLower()));
     for (Dimension dimension : dimensions)
         for (UnitId unit : unitsOf(dimension))
             field.unit->addItem(symbolOf(unit), int(unit));
     choose(field.unit, chosen);
-    field.shown = chosen;
-    return field;
+    field.memory = QuantityMemory(chosen);
+    connect(field.unit, &QComboBox::currentIndexChanged, this,
+            [this, &field] { unitChanged(field); });
+}
+
+void PlannerWindow::showMemory(UnitField& field) {
+    const bool filling = std::exchange(filling_, true);
+    field.value->setText(qtText(field.memory.text()));
+    choose(field.unit, field.memory.unit());
+    filling_ = filling;
 }
 
 void PlannerWindow::unitChanged(UnitField& field) {
-    const UnitId from = field.shown, to = unitChosen(field.unit);
-    if (!filling_ && unitOf(from).dimension == unitOf(to).dimension)
-        convertText(field, to, false);
-    field.shown = to;
+    if (filling_)
+        return;
+    const PlanRequest now = request();
+    const std::string why = field.memory.changeUnit(
+        unitChosen(field.unit), [&now](double base, Dimension from, Dimension to, std::string& r) {
+            return acrossDimensions(now, base, from, to, r);
+        });
+    field.unitNote = qtText(why);
+    showMemory(field);
     replan();
-}
-
-// The value's quantity in another unit: shown to six significant digits, the plan then reading
-// what is shown (rounded by at most 5 parts in 10^6). With onlyExact, only where six digits say
-// it exactly. A text that is no number stays as it is, for the planner to name what is wrong.
-bool PlannerWindow::convertText(UnitField& field, UnitId to, bool onlyExact) {
-    const QString text = field.value->text();
-    double base = 0;
-    if (!field.written.isEmpty() && text == field.written && field.writtenUnit == field.shown) {
-        base = field.base;
-    } else {
-        try {
-            base = toBase(strictValue(text.toStdString()), field.shown);
-        } catch (const Fault&) {
-            return false;
-        }
-    }
-    const double converted = fromBase(base, to);
-    const std::optional<std::string> exact = exactFigureText(converted);
-    if (!std::isfinite(converted) || (onlyExact && !exact))
-        return false;
-    const QString shown = qtText(exact.value_or(figureText(converted)));
-    const bool filling = std::exchange(filling_, true);
-    field.value->setText(shown);
-    filling_ = filling;
-    field.written = shown;
-    field.writtenUnit = to;
-    field.base = base;
-    return true;
 }
 
 void PlannerWindow::build(System system) {
@@ -172,11 +187,15 @@ void PlannerWindow::build(System system) {
     top->addWidget(buildTarget(), 1);
     layout->addLayout(top);
 
+    // The notes take the room of four lines from the start, so that the chart below does not
+    // move as they come and go.
     issues_ = new QLabel;
     issues_->setObjectName(QStringLiteral("issues"));
     issues_->setAccessibleName(tr("Problems with the inputs"));
     issues_->setWordWrap(true);
+    issues_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     issues_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    issues_->setMinimumHeight(issues_->fontMetrics().lineSpacing() * 4);
     layout->addWidget(issues_);
 
     auto* bottom = new QHBoxLayout;
@@ -184,6 +203,14 @@ void PlannerWindow::build(System system) {
     chart_ = new PlanChartView;
     bottom->addWidget(chart_, 1);
     layout->addLayout(bottom, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close the planner"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    layout->addWidget(buttons);
 }
 
 QWidget* PlannerWindow::buildDeposit() {
@@ -193,53 +220,58 @@ QWidget* PlannerWindow::buildDeposit() {
     grid->addWidget(new QLabel(tr("Valency")), 0, 2);
     grid->addWidget(new QLabel(tr("Weight %")), 0, 3);
     const std::vector<int> rows = distinctElementRows();
-    for (int k = 0; k < 3; ++k) {
+    constexpr Input valencies[] = {Input::Valency1, Input::Valency2, Input::Valency3};
+    constexpr Input percents[] = {Input::Percent1, Input::Percent2, Input::Percent3};
+    constexpr const char* valencyNames[] = {"valency1", "valency2", "valency3"};
+    constexpr const char* percentNames[] = {"percent1", "percent2", "percent3"};
+    for (std::size_t k = 0; k < 3; ++k) {
         const QString number = QString::number(k + 1);
-        ElementRow& row = elements_[std::size_t(k)];
+        ElementRow& row = elements_[k];
         row.element = new QComboBox;
         row.element->setObjectName(u"element"_s + number);
         row.element->setAccessibleName(tr("Element %1").arg(number));
+        row.element->setProperty("planInput", int(Input::Element1) + int(k));
+        row.element->installEventFilter(this);
         row.element->addItem(k == 0 ? tr("(choose)") : tr("(none)"), -1);
         for (int tableRow : rows)
             row.element->addItem(qtText(elementTable[std::size_t(tableRow)].name), tableRow);
         connect(row.element, &QComboBox::currentIndexChanged, this, [this] { replan(); });
-        row.valency = lineEdit(k == 0   ? "valency1"
-                               : k == 1 ? "valency2"
-                                        : "valency3",
-                               tr("Valency of element %1").arg(number));
-        row.percent = lineEdit(k == 0   ? "percent1"
-                               : k == 1 ? "percent2"
-                                        : "percent3",
-                               tr("Weight % of element %1").arg(number));
+        row.valency =
+            lineEdit(valencyNames[k], tr("Valency of element %1").arg(number), valencies[k]);
+        row.percent =
+            lineEdit(percentNames[k], tr("Weight % of element %1").arg(number), percents[k]);
         auto* caption = new QLabel(number);
         caption->setBuddy(row.element);
-        grid->addWidget(caption, k + 1, 0);
-        grid->addWidget(row.element, k + 1, 1);
-        grid->addWidget(row.valency, k + 1, 2);
-        grid->addWidget(row.percent, k + 1, 3);
+        grid->addWidget(caption, int(k) + 1, 0);
+        grid->addWidget(row.element, int(k) + 1, 1);
+        grid->addWidget(row.valency, int(k) + 1, 2);
+        grid->addWidget(row.percent, int(k) + 1, 3);
     }
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(3, 1);
 
     auto* form = new QFormLayout;
-    area_ = unitField("area", "areaUnit", tr("Area"), {Dimension::Area},
-                      defaultUnit(Dimension::Area, system_));
-    connect(area_.unit, &QComboBox::currentIndexChanged, this, [this] { unitChanged(area_); });
+    makeUnitField(area_, Input::Area, "area", "areaUnit", tr("Area"), {Dimension::Area},
+                  defaultUnit(Dimension::Area, system_));
     auto* areaRow = new QHBoxLayout;
     areaRow->addWidget(area_.value, 1);
     areaRow->addWidget(area_.unit);
     form->addRow(tr("&Area"), areaRow);
     if (auto* label = qobject_cast<QLabel*>(form->labelForField(areaRow)))
         label->setBuddy(area_.value);
-    efficiency_ = lineEdit("efficiency", tr("Current efficiency in %"));
+    efficiency_ = lineEdit("efficiency", tr("Current efficiency in %"), Input::Efficiency);
     form->addRow(tr("Current &efficiency (%)"), efficiency_);
+    // Where the efficiency comes from, and where the plan leaves its conditions: two lines'
+    // room from the start.
     efficiencyNote_ = new QLabel;
     efficiencyNote_->setObjectName(QStringLiteral("efficiencyNote"));
-    // One line, which the layouts make room for: a wrapping label may need more height at a
-    // narrower width than a window's minimum size allows for.
+    efficiencyNote_->setAccessibleName(tr("Source of the efficiency"));
+    efficiencyNote_->setWordWrap(true);
+    efficiencyNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    efficiencyNote_->setMinimumHeight(efficiencyNote_->fontMetrics().lineSpacing() * 3);
     form->addRow(QString(), efficiencyNote_);
-    voltage_ = lineEdit("voltage", tr("Cell voltage in volts, for the energy"));
+    voltage_ = lineEdit("voltage", tr("Cell voltage in volts, for the energy"), Input::Voltage);
     voltage_->setPlaceholderText(tr("optional"));
     form->addRow(tr("Cell &voltage (V)"), voltage_);
     grid->addLayout(form, 4, 0, 1, 4);
@@ -248,7 +280,14 @@ QWidget* PlannerWindow::buildDeposit() {
     take->setObjectName(QStringLiteral("takeFromSheet"));
     take->setAccessibleName(tr("Take from the sheet"));
     connect(take, &QPushButton::clicked, this, &PlannerWindow::takeFromSheet);
-    grid->addWidget(take, 5, 0, 1, 4, Qt::AlignLeft);
+    sheetNote_ = new QLabel;
+    sheetNote_->setObjectName(QStringLiteral("sheetNote"));
+    sheetNote_->setAccessibleName(tr("Newer run on the sheet"));
+    sheetNote_->setWordWrap(true);
+    auto* takeRow = new QHBoxLayout;
+    takeRow->addWidget(take);
+    takeRow->addWidget(sheetNote_, 1);
+    grid->addLayout(takeRow, 5, 0, 1, 4);
     return box;
 }
 
@@ -263,12 +302,10 @@ QWidget* PlannerWindow::buildTarget() {
     connect(mode_, &QComboBox::currentIndexChanged, this, [this] { replan(); });
     form->addRow(tr("&Plan"), mode_);
 
-    const auto unitRow = [&](UnitField& field, const char* name, const char* unitName,
+    const auto unitRow = [&](UnitField& field, Input input, const char* name, const char* unitName,
                              const QString& caption, std::initializer_list<Dimension> dimensions,
                              UnitId chosen) {
-        field = unitField(name, unitName, caption, dimensions, chosen);
-        connect(field.unit, &QComboBox::currentIndexChanged, this,
-                [this, &field] { unitChanged(field); });
+        makeUnitField(field, input, name, unitName, caption, dimensions, chosen);
         auto* row = new QHBoxLayout;
         row->addWidget(field.value, 1);
         row->addWidget(field.unit);
@@ -276,26 +313,29 @@ QWidget* PlannerWindow::buildTarget() {
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(row)))
             label->setBuddy(field.value);
     };
-    unitRow(target_, "target", "targetUnit", tr("Target thickness or weight"),
+    unitRow(target_, Input::Target, "target", "targetUnit", tr("Target thickness or weight"),
             {Dimension::Thickness, Dimension::Weight}, defaultUnit(Dimension::Thickness, system_));
-    unitRow(drive_, "drive", "driveUnit", tr("Current or current density"),
+    unitRow(drive_, Input::Drive, "drive", "driveUnit", tr("Current or current density"),
             {Dimension::Current, Dimension::CurrentDensity},
             defaultUnit(Dimension::CurrentDensity, system_));
-    unitRow(time_, "time", "timeUnit", tr("Time"), {Dimension::Time},
+    unitRow(time_, Input::Time, "time", "timeUnit", tr("Time"), {Dimension::Time},
             defaultUnit(Dimension::Time, system_));
     return box;
 }
 
 QWidget* PlannerWindow::buildResults() {
     auto* box = new QGroupBox(tr("Results"));
-    // Never narrower than its figures: the chart, which expands, takes the rest.
-    box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto* form = new QFormLayout(box);
-    for (const ResultRow& row : resultRows) {
+    for (const PlanResultRow& row : planResultRows) {
         auto* value = new QLabel;
         value->setObjectName(QString::fromLatin1(row.objectName));
         value->setAccessibleName(tr(row.caption));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // As wide and as high as the widest figures it shows, whatever it shows now.
+        const QFontMetrics metrics = value->fontMetrics();
+        value->setFixedWidth(metrics.horizontalAdvance(tr(row.widest)) + 4);
+        value->setMinimumHeight(metrics.lineSpacing() * row.lines);
         form->addRow(tr(row.caption), value);
         results_.push_back(value);
     }
@@ -339,85 +379,180 @@ QString PlannerWindow::captionOf(Input input) const {
     return widget ? widget->accessibleName() : QString();
 }
 
+Mode PlannerWindow::mode() const {
+    return static_cast<Mode>(mode_->currentData().toInt());
+}
+
 PlanRequest PlannerWindow::request() const {
     PlanRequest request;
-    request.mode = static_cast<Mode>(mode_->currentData().toInt());
+    request.mode = mode();
     for (std::size_t k = 0; k < elements_.size(); ++k)
         request.elements[k] = {elements_[k].element->currentData().toInt(),
                                elements_[k].valency->text().toStdString(),
                                elements_[k].percent->text().toStdString()};
-    request.area = area_.value->text().toStdString();
-    request.areaUnit = unitChosen(area_.unit);
+    request.area = area_.memory.planText();
+    request.areaUnit = area_.memory.unit();
     request.efficiency = efficiency_->text().toStdString();
     request.voltage = voltage_->text().toStdString();
-    request.target = target_.value->text().toStdString();
-    request.targetUnit = unitChosen(target_.unit);
-    request.drive = drive_.value->text().toStdString();
-    request.driveUnit = unitChosen(drive_.unit);
-    request.time = time_.value->text().toStdString();
-    request.timeUnit = unitChosen(time_.unit);
+    request.target = target_.memory.planText();
+    request.targetUnit = target_.memory.unit();
+    request.drive = drive_.memory.planText();
+    request.driveUnit = drive_.memory.unit();
+    request.time = time_.memory.planText();
+    request.timeUnit = time_.memory.unit();
+    if (source_ == Source::Measured)
+        request.efficiencyMeasuredAt = measuredDensity_;
     return request;
 }
 
 void PlannerWindow::replan() {
     if (filling_ || !chart_)
         return;
-    evaluation_ = evaluate(request());
-    const Mode mode = static_cast<Mode>(mode_->currentData().toInt());
-    // Each mode answers one of target, current and time: that one is a result, not an input.
-    for (const auto& [input, field] :
-         {std::pair{Input::Target, target_}, std::pair{Input::Drive, drive_},
-          std::pair{Input::Time, time_}}) {
-        field.value->setEnabled(modeReads(mode, input));
-        field.unit->setEnabled(modeReads(mode, input));
+    const Mode now = mode();
+    // The field that the mode solves for is no input: it says nothing until the plan answers.
+    for (UnitField* field : {&target_, &drive_, &time_}) {
+        const bool read = modeReads(now, field->input);
+        if (!read && field->value->isReadOnly() == false) {
+            field->memory.clear();
+            showMemory(*field);
+        }
+        field->value->setReadOnly(!read);
+        field->value->setFocusPolicy(read ? Qt::StrongFocus : Qt::ClickFocus);
+        field->value->setAccessibleDescription(read ? QString() : tr("the plan's answer"));
     }
+    evaluation_ = evaluate(request());
+    showSolved();
     markInputs();
     showResults();
     showChart();
 }
 
+// The answer in the field it answers, in that field's unit.
+void PlannerWindow::showSolved() {
+    UnitField* solved = nullptr;
+    for (UnitField* field : {&target_, &drive_, &time_})
+        if (!modeReads(mode(), field->input))
+            solved = field;
+    if (!solved)
+        return;
+    solved->unitNote.clear();
+    if (!evaluation_.plan) {
+        solved->memory.clear();
+        showMemory(*solved);
+        return;
+    }
+    const Plan& plan = *evaluation_.plan;
+    const UnitId unit = unitChosen(solved->unit);
+    const Dimension dimension = unitOf(unit).dimension;
+    std::optional<double> base;
+    switch (dimension) {
+    case Dimension::Time:
+        base = plan.seconds;
+        break;
+    case Dimension::Current:
+        base = plan.amperes;
+        break;
+    case Dimension::CurrentDensity:
+        base = plan.amperesPerDm2;
+        break;
+    case Dimension::Weight:
+        base = plan.grams;
+        break;
+    case Dimension::Thickness:
+        base = plan.microns;
+        break;
+    default:
+        break;
+    }
+    if (base)
+        solved->memory.show(*base, unit);
+    else
+        solved->memory.clear();
+    showMemory(*solved);
+}
+
 void PlannerWindow::markInputs() {
-    QStringList errors, warnings;
-    std::vector<std::pair<QWidget*, QString>> reasons;
+    QStringList errors, warnings, missing;
+    std::map<Input, std::pair<QStringList, bool>> own;
     for (const Issue& issue : evaluation_.issues) {
         const QString caption = captionOf(issue.input);
         const QString text = caption.isEmpty() ? qtText(issue.text) + u'.'
                                                : caption + u' ' + qtText(issue.text) + u'.';
-        (issue.blocking ? errors : warnings).append(text);
-        if (QWidget* widget = widgetOf(issue.input))
-            reasons.emplace_back(widget, text);
-    }
-    for (Input input = Input::Element1; input != Input::None; input = Input(int(input) + 1)) {
-        QWidget* widget = widgetOf(input);
-        QStringList own;
-        bool blocking = false;
-        for (const Issue& issue : evaluation_.issues)
-            if (issue.input == input) {
-                own.append(qtText(issue.text));
-                blocking = blocking || issue.blocking;
-            }
-        // A field with an error takes a tint of the palette's own warning colour, which stays
-        // readable over the light and the dark palettes alike.
-        QPalette colours = palette();
-        if (blocking) {
-            const QColor base = colours.color(QPalette::Base);
-            const QColor red(220, 40, 40);
-            colours.setColor(QPalette::Base, QColor((base.red() * 2 + red.red()) / 3,
-                                                    (base.green() * 2 + red.green()) / 3,
-                                                    (base.blue() * 2 + red.blue()) / 3));
+        // An empty input is told that it is required only once a person has been there.
+        const bool untouched = issue.input != Input::None && !visited_.contains(issue.input) &&
+                               issue.text == "is required";
+        if (untouched) {
+            missing.append(caption);
+            continue;
         }
-        widget->setPalette(colours);
-        widget->setProperty("invalid", blocking);
-        widget->setToolTip(own.join(u'\n'));
-        widget->setAccessibleDescription(own.join(u'\n'));
+        (issue.blocking ? errors : warnings).append(text);
+        own[issue.input].first.append(qtText(issue.text));
+        own[issue.input].second = own[issue.input].second || issue.blocking;
+    }
+    for (const UnitField* field : {&area_, &target_, &drive_, &time_})
+        if (!field->unitNote.isEmpty()) {
+            warnings.append(captionOf(field->input) + u' ' + field->unitNote + u'.');
+            own[field->input].first.append(field->unitNote);
+        }
+    for (Input input = Input::Element1; input != Input::None; input = Input(int(input) + 1)) {
+        const auto found = own.find(input);
+        const bool blocking = found != own.end() && found->second.second;
+        QWidget* widget = widgetOf(input);
+        markInput(widget, found != own.end() ? found->second.first.join(u'\n') : QString(),
+                  blocking);
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (edit && edit->isReadOnly()) {
+            markAsOutput(edit);
+            edit->setAccessibleDescription(tr("the plan's answer"));
+        }
     }
     QString text;
     if (!errors.isEmpty())
         text += tr("No plan yet: %1").arg(errors.join(u' '));
+    else if (!missing.isEmpty())
+        text += tr("No plan yet: fill in %1.").arg(missing.join(u", "_s));
     if (!warnings.isEmpty())
         text += (text.isEmpty() ? QString() : u"\n"_s) + tr("Note: %1").arg(warnings.join(u' '));
-    issues_->setText(text);
-    issues_->setVisible(!text.isEmpty());
+    if (text != issues_->text()) {
+        issues_->setText(text);
+        // Screen readers hear the notes change as they come, not only when they look.
+        QAccessibleEvent changed(issues_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    issues_->setAccessibleDescription(text);
+
+    QStringList efficiencyNotes;
+    for (const Issue& issue : evaluation_.issues)
+        if (issue.input == Input::Efficiency && !issue.blocking)
+            efficiencyNotes.append(qtText(issue.text));
+    showEfficiencySource();
+    if (!efficiencyNotes.isEmpty())
+        efficiencyNote_->setText(efficiencyNote_->text() + u'\n' + efficiencyNotes.join(u' '));
+}
+
+void PlannerWindow::showEfficiencySource() {
+    if (!efficiencyNote_)
+        return;
+    QString text;
+    switch (source_) {
+    case Source::Assumed:
+        text = tr("No calculated run on the sheet: 100 % assumed.");
+        break;
+    case Source::Typed:
+        text = tr("Typed.");
+        break;
+    case Source::Measured: {
+        const QString at =
+            measuredAt_ ? tr(" at %1").arg(measuredAt_->toString(u"HH:mm"_s)) : QString();
+        const UnitId unit = defaultUnit(Dimension::CurrentDensity, system_);
+        text = measuredDensity_
+                   ? tr("Measured by the Calculate%1, at %2 %3.")
+                         .arg(at, figure(fromBase(*measuredDensity_, unit)), symbolOf(unit))
+                   : tr("Measured by the Calculate%1.").arg(at);
+        break;
+    }
+    }
+    efficiencyNote_->setText(text);
 }
 
 UnitId PlannerWindow::thicknessShown() const {
@@ -440,9 +575,17 @@ UnitId PlannerWindow::densityShown() const {
 }
 
 void PlannerWindow::showResults() {
+    const auto show = [this](PlanResult result, const QString& text) {
+        QLabel* label = results_[std::size_t(result)];
+        label->setText(text);
+        // A screen reader hears the caption, the value and its unit together.
+        const QString caption = tr(rowOf(result).caption);
+        label->setAccessibleName(
+            text.isEmpty() ? caption : caption + u": "_s + QString(text).replace(u'\n', u"; "_s));
+    };
     if (!evaluation_.plan) {
-        for (QLabel* result : results_)
-            result->clear();
+        for (const PlanResultRow& row : planResultRows)
+            show(row.result, QString());
         return;
     }
     const Plan& plan = *evaluation_.plan;
@@ -450,24 +593,24 @@ void PlannerWindow::showResults() {
         return figure(fromBase(base, unit)) + u' ' + symbolOf(unit);
     };
     const std::optional<std::string> clock = clockText(plan.seconds);
-    results_[Time]->setText(clock ? tr("%1 (%2 s)").arg(qtText(*clock), figure(plan.seconds))
-                                  : tr("%1 s").arg(figure(plan.seconds)));
-    results_[Charge]->setText(
-        tr("%1 C (%2 A·h)").arg(figure(plan.coulombs), figure(plan.coulombs / 3600)));
+    show(PlanResult::Time, clock ? tr("%1 (%2 s)").arg(qtText(*clock), figure(plan.seconds))
+                                 : tr("%1 s").arg(figure(plan.seconds)));
+    show(PlanResult::Charge,
+         tr("%1 C (%2 A·h)").arg(figure(plan.coulombs), figure(plan.coulombs / 3600)));
     QStringList weights{in(plan.grams, weightShown())};
     for (std::size_t k = 0; k < elements_.size(); ++k)
         if (plan.elementGrams[k] > 0)
             weights.append(elements_[k].element->currentText() + u' ' +
                            in(plan.elementGrams[k], weightShown()));
-    results_[Weight]->setText(weights.size() > 2 ? weights.join(u'\n') : weights.front());
+    show(PlanResult::Weight, weights.size() > 2 ? weights.join(u'\n') : weights.front());
     const QString noThickness = tr("none: %1").arg(qtText(evaluation_.noThicknessReason));
-    results_[Thickness]->setText(plan.microns ? in(*plan.microns, thicknessShown()) : noThickness);
-    results_[Current]->setText(in(plan.amperes, UnitId::Ampere));
-    results_[Density]->setText(in(plan.amperesPerDm2, densityShown()));
+    show(PlanResult::Thickness, plan.microns ? in(*plan.microns, thicknessShown()) : noThickness);
+    show(PlanResult::Current, in(plan.amperes, UnitId::Ampere));
+    show(PlanResult::Density, in(plan.amperesPerDm2, densityShown()));
     const UnitId rate = defaultUnit(Dimension::Rate, unitOf(thicknessShown()).system);
-    results_[Rate]->setText(plan.micronsPerSecond ? in(*plan.micronsPerSecond, rate) : noThickness);
-    results_[Energy]->setText(plan.wattHours ? tr("%1 Wh").arg(figure(*plan.wattHours))
-                                             : tr("none without a cell voltage"));
+    show(PlanResult::Rate, plan.micronsPerSecond ? in(*plan.micronsPerSecond, rate) : noThickness);
+    show(PlanResult::Energy, plan.wattHours ? tr("%1 Wh").arg(figure(*plan.wattHours))
+                                            : tr("none without a cell voltage"));
 }
 
 void PlannerWindow::showChart() {
@@ -486,60 +629,84 @@ void PlannerWindow::showChart() {
     chart_->showPlan(chartOf(time, amount, 6), tr("Time (%1)").arg(symbolOf(timeUnit)),
                      tr("%1 (%2)").arg(amountName, symbolOf(amountUnit)),
                      tr("%1 against time, rising in proportion from 0: %2 after %3.")
-                         .arg(amountName, amountText, timeText));
+                         .arg(amountName, amountText, timeText),
+                     amountText);
 }
 
-// A sheet's text as the sheet has it, in the sheet's unit; in the unit chosen here only where six
-// digits say it exactly (3600 s as 60 min, but 100 cm² stays 100 cm² rather than 15.500031000062
-// in²), so that the plan takes the sheet's own quantity. An empty text leaves the unit chosen.
-void PlannerWindow::setUnitText(UnitField& field, const std::string& sheetText, UnitId sheetUnit) {
-    field.written.clear();
-    if (sheetText.empty()) {
-        field.value->clear();
-        return;
-    }
+// A sheet's text in the sheet's unit, shown in the unit this planner's system chooses (100 cm² as
+// 15.5 in² in a US locale), the plan still reading the sheet's very quantity. An empty text
+// leaves the unit chosen.
+void PlannerWindow::takeUnitText(UnitField& field, const std::string& sheetText, UnitId sheetUnit) {
+    field.unitNote.clear();
     const UnitId wanted = unitChosen(field.unit);
-    choose(field.unit, sheetUnit);
-    field.value->setText(qtText(sheetText));
-    if (wanted != sheetUnit && convertText(field, wanted, true))
-        choose(field.unit, wanted);
+    field.memory = QuantityMemory(wanted);
+    try {
+        if (!isBlank(sheetText))
+            field.memory.show(toBase(strictValue(sheetText), sheetUnit), wanted);
+    } catch (const Fault&) {
+        field.memory = QuantityMemory(sheetUnit);
+        field.memory.type(sheetText);
+    }
+    showMemory(field);
 }
 
 void PlannerWindow::takeFromSheet() {
     filling_ = true;
-    const char* pickers[] = {"Element1", "Element2", "Element3"};
-    const char* valencies[] = {"v1", "v2", "v3"};
-    const char* percents[] = {"p1", "p2", "p3"};
     for (std::size_t k = 0; k < elements_.size(); ++k) {
-        const QString name = qtText(sheet_.text(pickers[k]));
+        const SheetColumn& column = sheetColumns[k];
+        const QString name = qtText(sheet_.text(column.picker));
         const int index = elements_[k].element->findText(name);
         elements_[k].element->setCurrentIndex(std::max(index, 0));
-        elements_[k].valency->setText(qtText(sheet_.text(valencies[k])));
-        elements_[k].percent->setText(qtText(sheet_.text(percents[k])));
+        elements_[k].valency->setText(qtText(sheet_.text(column.valency)));
+        elements_[k].percent->setText(qtText(sheet_.text(column.percent)));
     }
-    setUnitText(area_, sheet_.text("Area"), UnitId::SquareCentimetre);
+    takeUnitText(area_, sheet_.text(Field::Area), UnitId::SquareCentimetre);
     choose(drive_.unit, UnitId::Ampere);
-    drive_.written.clear();
-    drive_.value->setText(qtText(sheet_.text("I")));
-    voltage_->setText(qtText(sheet_.text("Volt")));
-    setUnitText(time_, sheet_.text("t"), UnitId::Second);
+    takeUnitText(drive_, sheet_.text(Field::I), UnitId::Ampere);
+    voltage_->setText(qtText(sheet_.text(Field::Volt)));
+    takeUnitText(time_, sheet_.text(Field::t), UnitId::Second);
 
     // The total efficiency is written by Calculate alone, and emptied by Clear.
-    const std::string& measured = sheet_.text("c");
-    double efficiency = 0;
-    try {
-        efficiency = strictValue(measured);
-    } catch (const Fault&) {
-    }
-    if (efficiency > 0) {
-        efficiency_->setText(qtText(measured));
-        efficiencyNote_->setText(tr("Measured by the last Calculate."));
-    } else {
-        efficiency_->setText(QStringLiteral("100"));
-        efficiencyNote_->setText(tr("No calculated run on the sheet: 100 % assumed."));
-    }
+    const std::string& efficiency = sheet_.text(Field::c);
+    const bool measured = positiveValue(efficiency).has_value();
+    source_ = measured ? Source::Measured : Source::Assumed;
+    measuredAt_ = measured ? sheetCalculatedAt_ : std::nullopt;
+    measuredDensity_.reset();
+    const std::optional<double> amperes = positiveValue(sheet_.text(Field::I));
+    const std::optional<double> cm2 = positiveValue(sheet_.text(Field::Area));
+    if (measured && amperes && cm2)
+        measuredDensity_ = *amperes / (*cm2 / squareCentimetresPerSquareDecimetre);
+    efficiency_->setText(measured ? qtText(efficiency) : u"100"_s);
+    takenCalculation_ = sheetCalculatedAt_;
+    sheetNote_->clear();
     filling_ = false;
+    showEfficiencySource();
     replan();
+}
+
+void PlannerWindow::sheetCalculated(QTime at) {
+    sheetCalculatedAt_ = at;
+    if (takenCalculation_ != at)
+        sheetNote_->setText(
+            tr("The sheet has a newer Calculate (%1).").arg(at.toString(u"HH:mm"_s)));
+}
+
+void PlannerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// An input left once may be told that it is required.
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        const QVariant input = watched->property("planInput");
+        if (input.isValid() && visited_.insert(Input(input.toInt())).second)
+            replan();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace ionvale

@@ -1,14 +1,18 @@
 // The planner: the next deposit's time, current or thickness from the efficiency just measured.
 // A window of its own with layouts and the platform's look, made the first time it is opened.
 // Every change of an input plans again; a bad input is marked with its reason, and the results
-// stay empty until the inputs make a plan.
+// stay empty until the inputs make a plan. What the mode solves for shows the answer in its own
+// field, read-only.
 #pragma once
 
 #include "plan/plan.h"
+#include "plan/quantity_memory.h"
 
+#include <QTime>
 #include <QWidget>
 
 #include <array>
+#include <set>
 
 class QComboBox;
 class QLabel;
@@ -29,9 +33,15 @@ public:
     // The elements, valencies, weight %, area, current, cell voltage and time of the sheet, and
     // the total current efficiency of its last Calculate (100 % where it has none).
     void takeFromSheet();
+    // The sheet has calculated at this time: the planner offers to take the newer run.
+    void sheetCalculated(QTime at);
 
     // The plan on show, none while the inputs make none.
     const std::optional<plan::Plan>& shownPlan() const { return evaluation_.plan; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct ElementRow {
@@ -40,38 +50,39 @@ private:
         QLineEdit* percent;
     };
     struct UnitField {
+        plan::Input input{};
         QLineEdit* value = nullptr;
         QComboBox* unit = nullptr;
-        plan::UnitId shown{}; // the unit the value's text is in
-        // What the planner last wrote into the value by converting it, and the quantity that
-        // text stands for, unrounded: switching units back and forth converts from that, so a
-        // text that was rounded for showing does not drift.
-        QString written;
-        plan::UnitId writtenUnit{};
-        double base = 0;
+        plan::QuantityMemory memory{plan::UnitId::Micron};
+        QString unitNote; // why the last change of unit emptied the value
     };
 
     void build(plan::System system);
     QWidget* buildDeposit();
     QWidget* buildTarget();
     QWidget* buildResults();
-    QLineEdit* lineEdit(const char* objectName, const QString& accessibleName);
-    UnitField unitField(const char* objectName, const char* unitName, const QString& caption,
-                        std::initializer_list<plan::Dimension> dimensions, plan::UnitId chosen);
+    QLineEdit* lineEdit(const char* objectName, const QString& accessibleName, plan::Input input,
+                        UnitField* field = nullptr);
+    void makeUnitField(UnitField& field, plan::Input input, const char* objectName,
+                       const char* unitName, const QString& caption,
+                       std::initializer_list<plan::Dimension> dimensions, plan::UnitId chosen);
     void unitChanged(UnitField& field);
-    bool convertText(UnitField& field, plan::UnitId to, bool onlyExact);
+    void showMemory(UnitField& field);
 
     plan::PlanRequest request() const;
     void replan();
+    void showSolved();
     void markInputs();
     void showResults();
     void showChart();
-    void setUnitText(UnitField& field, const std::string& sheetText, plan::UnitId sheetUnit);
+    void showEfficiencySource();
+    void takeUnitText(UnitField& field, const std::string& sheetText, plan::UnitId sheetUnit);
     QWidget* widgetOf(plan::Input input) const;
     QString captionOf(plan::Input input) const;
     plan::UnitId thicknessShown() const;
     plan::UnitId weightShown() const;
     plan::UnitId densityShown() const;
+    plan::Mode mode() const;
 
     const FieldSheet& sheet_;
     plan::System system_;
@@ -85,10 +96,21 @@ private:
     UnitField drive_{};
     UnitField time_{};
     QLabel* issues_ = nullptr;
+    QLabel* sheetNote_ = nullptr;
     std::vector<QLabel*> results_;
     PlanChartView* chart_ = nullptr;
     plan::Evaluation evaluation_;
-    bool filling_ = false; // while takeFrom() writes many fields, one plan at the end
+    bool filling_ = false; // while the planner itself writes fields, one plan at the end
+
+    // Where the efficiency came from: the Calculate at a time and current density, or typed.
+    enum class Source : std::uint8_t { Assumed, Measured, Typed };
+    Source source_ = Source::Assumed;
+    std::optional<QTime> measuredAt_;
+    std::optional<double> measuredDensity_;  // A/dm²
+    std::optional<QTime> sheetCalculatedAt_; // the sheet's last Calculate
+    std::optional<QTime> takenCalculation_;  // the one taken
+    // Inputs a person has left once: only those are told that they are required.
+    std::set<plan::Input> visited_;
 };
 
 } // namespace ionvale

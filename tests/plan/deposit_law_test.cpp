@@ -48,6 +48,7 @@ protected:
             .driveUnit = drive,
             .time = "1",
             .timeUnit = time,
+            .efficiencyMeasuredAt = std::nullopt, // typed
         };
     }
 };

@@ -30,10 +30,16 @@ const InputCase inputCases[] = {
     {"AreaBeyondDoubles", [](PlanRequest& r) { r.area = "1e309"; }, Input::Area, true, "too large"},
     {"NoElement1", [](PlanRequest& r) { r.elements[0].row = -1; }, Input::Element1, true,
      "required"},
-    {"HalfValency", [](PlanRequest& r) { r.elements[0].valency = "2.5"; }, Input::Valency1, true,
-     "whole number"},
-    {"ValencyNine", [](PlanRequest& r) { r.elements[0].valency = "9"; }, Input::Valency1, true,
-     "1 to 8"},
+    // The average valency of a mixed bath, which the sheet takes too.
+    {"HalfValency", [](PlanRequest& r) { r.elements[0].valency = "2.5"; }, Input::Valency1, false,
+     "not a whole number"},
+    {"ValencyEight", [](PlanRequest& r) { r.elements[0].valency = "8"; }, Input::None, false, ""},
+    {"ValencyJustAboveEight", [](PlanRequest& r) { r.elements[0].valency = "8.000001"; },
+     Input::Valency1, true, "at most 8"},
+    {"ValencyBelowDoubles", [](PlanRequest& r) { r.elements[0].valency = "1e-400"; },
+     Input::Valency1, true, "too small"},
+    {"AreaBelowDoubles", [](PlanRequest& r) { r.area = "0.5e-330"; }, Input::Area, true,
+     "too small"},
     {"PercentAbove100", [](PlanRequest& r) { r.elements[0].percent = "100.5"; }, Input::Percent1,
      true, "at most 100"},
     {"Element2WithoutValency",
@@ -76,22 +82,43 @@ const InputCase inputCases[] = {
          r.time = "1e-30";
      },
      Input::None, true, "too small"},
-    {"EfficiencyAbove100", [](PlanRequest& r) { r.efficiency = "100.01"; }, Input::Efficiency,
-     false, "above 100"},
-    {"PercentsShortOf100",
+    {"EfficiencyAbove100", [](PlanRequest& r) { r.efficiency = "100.01"; }, Input::Efficiency, true,
+     "weight, area, current, time or valency"},
+    {"EfficiencyOf100", [](PlanRequest& r) { r.efficiency = "100"; }, Input::None, false, ""},
+    // Measured at 2.5 A/dm² x 1.2 = 3 A/dm², the edge; then just beyond it.
+    {"MeasuredAtTheEdgeOfItsConditions",
+     [](PlanRequest& r) { r.efficiencyMeasuredAt = 2.5 / 1.2 + 1e-9; }, Input::None, false, ""},
+    {"MeasuredAtAnotherDensity", [](PlanRequest& r) { r.efficiencyMeasuredAt = 2.0; },
+     Input::Efficiency, false, "measured at 2 A/dm², this plan is at 2.5 A/dm²"},
+    {"DensityAbove50", [](PlanRequest& r) { r.drive = "50.01"; }, Input::Drive, false,
+     "above the 50 A/dm²"},
+    {"DensityBelowAStrike",
      [](PlanRequest& r) {
-         r.elements[0].percent = "70.3";
-         r.elements[1] = entry("Zinc", "2", "19.4");
+         r.drive = "0.0499";
+         r.target = "0.01"; // a short time still
      },
-     Input::None, false, "add up to 89.7, not 100"},
-    {"PercentsAHundredthOver100",
+     Input::Drive, false, "below the 0.05 A/dm²"},
+    {"MoreThan1000Hours",
      [](PlanRequest& r) {
-         r.elements[0].percent = "60.01";
-         r.elements[1] = entry("Zinc", "2", "40");
+         r.mode = Mode::DepositAfterTime;
+         r.time = "1000.01";
+         r.timeUnit = UnitId::Hour;
      },
-     Input::None, false, "add up to 100.01, not 100"},
-    {"AGas", [](PlanRequest& r) { r.elements[0] = entry("Hydrogen", "1", "100"); }, Input::Element1,
-     false, "gas"},
+     Input::Time, false, "more than 1000 hours"},
+    {"LessThanASecond",
+     [](PlanRequest& r) {
+         r.mode = Mode::DepositAfterTime;
+         r.time = "0.999";
+         r.timeUnit = UnitId::Second;
+     },
+     Input::Time, false, "less than a second"},
+    {"AGas",
+     [](PlanRequest& r) {
+         r.elements[0] = entry("Hydrogen", "1", "100");
+         r.target = "1";
+         r.targetUnit = UnitId::Gram;
+     },
+     Input::Element1, false, "gas"},
 };
 
 class BadInput : public ::testing::TestWithParam<InputCase> {};
@@ -100,6 +127,11 @@ TEST_P(BadInput, IsReportedAtItsInput) {
     PlanRequest request = nickelRequest();
     GetParam().change(request);
     const Evaluation evaluation = evaluate(request);
+    if (GetParam().input == Input::None && !GetParam().blocking) { // a boundary that holds
+        EXPECT_TRUE(evaluation.issues.empty()) << evaluation.issues.front().text;
+        EXPECT_TRUE(evaluation.plan);
+        return;
+    }
     ASSERT_EQ(evaluation.issues.size(), 1u);
     const Issue& issue = evaluation.issues.front();
     EXPECT_EQ(issue.input, GetParam().input);
@@ -123,6 +155,44 @@ TEST(BadInput, EveryFaultyInputIsReportedAtOnce) {
     EXPECT_EQ(inputs, (std::vector{Input::Valency1, Input::Area, Input::Drive}));
     EXPECT_FALSE(evaluation.plan);
 }
+
+// Weight % that do not add up to 100 to the sheet's six decimals are an error at each of them.
+struct PercentCase {
+    const char* first;
+    const char* second;
+    const char* sum; // as the error gives it; none where the sum is 100
+};
+
+class PercentSum : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(PercentSum, IsAnErrorAtEveryWeightPercent) {
+    PlanRequest request = nickelRequest();
+    request.elements[0].percent = GetParam().first;
+    request.elements[1] = entry("Zinc", "2", GetParam().second);
+    const Evaluation evaluation = evaluate(request);
+    if (!GetParam().sum) {
+        EXPECT_TRUE(evaluation.issues.empty());
+        EXPECT_TRUE(evaluation.plan);
+        return;
+    }
+    ASSERT_EQ(evaluation.issues.size(), 2u);
+    for (const auto& [issue, input] : {std::pair{evaluation.issues[0], Input::Percent1},
+                                       {evaluation.issues[1], Input::Percent2}}) {
+        EXPECT_EQ(issue.input, input);
+        EXPECT_TRUE(issue.blocking);
+        EXPECT_NE(issue.text.find(std::string("adds up to ") + GetParam().sum + ", not 100"),
+                  std::string::npos)
+            << issue.text;
+    }
+    EXPECT_FALSE(evaluation.plan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sums, PercentSum,
+                         ::testing::Values(PercentCase{"70.3", "19.4", "89.7"},
+                                           PercentCase{"60.01", "40", "100.01"},
+                                           PercentCase{"60", "39.999999", "99.999999"},
+                                           PercentCase{"60", "39.9999996", nullptr},
+                                           PercentCase{"60", "40.0000004", nullptr}));
 
 TEST(BadInput, PercentsThatAddUpTo100InDecimalsWarnOfNothing) {
     PlanRequest request = nickelRequest();

@@ -7,6 +7,7 @@
 
 #include "plan_request.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -121,6 +122,14 @@ TEST_F(RoundTrip, PlanningWithARunsEfficiencyGivesTheRunBack) {
         ASSERT_NEAR(valueIn(sheet, "c"), efficiency, 1.5e-6 + 1e-12 * efficiency) << session;
         ASSERT_NEAR(valueIn(sheet, "t4"), microns, 1.5e-6 + 1e-12 * microns) << session;
         request.efficiency = exactText(efficiency);
+        if (efficiency > 100) { // a run that deposited more than its charge can plan nothing
+            const Evaluation refused = evaluate(request);
+            ASSERT_FALSE(refused.plan) << session;
+            ASSERT_TRUE(std::ranges::any_of(refused.issues, [](const Issue& issue) {
+                return issue.input == Input::Efficiency && issue.blocking;
+            })) << session;
+            continue;
+        }
         const double seconds = valueIn(sheet, "t"), grams = valueIn(sheet, "W");
         const auto relative = [&](double actual, double expected) {
             const double error = std::fabs(actual - expected) / expected;

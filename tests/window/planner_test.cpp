@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -220,7 +221,8 @@ void PlannerTest::tabGoesThroughTheInputsInReadingOrder() {
     const char* order[] = {"valency1",   "percent1", "element2",      "valency2", "percent2",
                            "element3",   "valency3", "percent3",      "area",     "areaUnit",
                            "efficiency", "voltage",  "takeFromSheet", "mode",     "target",
-                           "targetUnit", "drive",    "driveUnit",     "element1"};
+                           "targetUnit", "drive",    "driveUnit",     "timeUnit", "close",
+                           "element1"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
@@ -238,9 +240,16 @@ void PlannerTest::takesTheSheetAndItsMeasuredEfficiency() {
     QCOMPARE(in<QLineEdit>(planner, "drive")->text(), u"2"_s);
     QCOMPARE(in<QComboBox>(planner, "driveUnit")->currentText(), u"A"_s);
     QCOMPARE(in<QLineEdit>(planner, "voltage")->text(), u"3"_s);
-    QCOMPARE(in<QLineEdit>(planner, "time")->text(), u"60"_s); // 3600 s in minutes
+    // The time is what this mode plans: no answer without a target, never the run's 60 min.
+    QCOMPARE(in<QLineEdit>(planner, "time")->text(), QString());
+    QVERIFY(in<QLineEdit>(planner, "time")->isReadOnly());
     QCOMPARE(in<QLineEdit>(planner, "efficiency")->text(), u"63.270391"_s);
-    QVERIFY(in<QLabel>(planner, "efficiencyNote")->text().contains(u"last Calculate"_s));
+    // 2 A on 100 cm² is 2 A/dm².
+    QVERIFY2(in<QLabel>(planner, "efficiencyNote")
+                 ->text()
+                 .contains(QRegularExpression(
+                     u"^Measured by the Calculate at \\d\\d:\\d\\d, at 2 A/dm²\\.$"_s)),
+             qPrintable(in<QLabel>(planner, "efficiencyNote")->text()));
 
     // A new run on the sheet reaches the planner on "Take from the sheet".
     QApplication::setActiveWindow(window.get());
@@ -305,8 +314,11 @@ void PlannerTest::plansTheRunBackToWhatTheRoundingAllows() {
     mode->setFocus(Qt::TabFocusReason);
     QTest::keyClick(mode, Qt::Key_Down);
     QTest::keyClick(mode, Qt::Key_Down);
-    QVERIFY(in(planner, "time")->isEnabled());
-    QVERIFY(!in(planner, "target")->isEnabled());
+    QVERIFY(!in<QLineEdit>(planner, "time")->isReadOnly());
+    QVERIFY(in<QLineEdit>(planner, "target")->isReadOnly());
+    // The time field keeps the last answer, unrounded; the run's own hour is typed.
+    typeIn(planner, "time", u"60"_s);
+    QCOMPARE(in<QLineEdit>(planner, "target")->text(), u"16.7411"_s); // the answer, in µm
     QVERIFY(std::fabs(planner->shownPlan()->grams / 1.5 - 1) <= allowed);
     QCOMPARE(result(planner, "resultWeight"), u"1.5 g"_s);
     QCOMPARE(result(planner, "resultThickness"), u"16.7411 µm"_s);
@@ -337,12 +349,28 @@ void PlannerTest::aBadInputIsMarkedAndClearsTheResults() {
     typeIn(planner, "area", u"31.7"_s);
     QVERIFY(!area->property("invalid").toBool());
     QVERIFY(!result(planner, "resultTime").isEmpty());
-    QVERIFY(in<QLabel>(planner, "issues")->isHidden());
+    // 2 A on 31.7 cm² is 6.30915 A/dm², far from the 2 A/dm² the efficiency was measured at.
+    QVERIFY2(in<QLabel>(planner, "issues")
+                 ->text()
+                 .contains(u"measured at 2 A/dm², this plan is at 6.309148 A/dm²"_s),
+             qPrintable(in<QLabel>(planner, "issues")->text()));
+    QVERIFY(in<QLabel>(planner, "efficiencyNote")
+                ->text()
+                .contains(u"efficiency changes with current density"_s));
+    QVERIFY(!in(planner, "efficiency")->property("invalid").toBool());
 
-    // A warning does not stop the plan.
-    typeIn(planner, "efficiency", u"104"_s);
-    QVERIFY(in<QLabel>(planner, "issues")->text().contains(u"above 100 %"_s));
-    QVERIFY(!result(planner, "resultTime").isEmpty());
+    // More than the charge can deposit is no plan, and the reasons are named.
+    typeIn(planner, "efficiency", u"133"_s);
+    const QString issues = in<QLabel>(planner, "issues")->text();
+    QVERIFY2(issues.contains(u"above 100 %"_s) &&
+                 issues.contains(u"weight, area, current, time or valency"_s),
+             qPrintable(issues));
+    QVERIFY(in(planner, "efficiency")->property("invalid").toBool());
+    QCOMPARE(result(planner, "resultTime"), QString());
+    QCOMPARE(in<QLineEdit>(planner, "time")->text(), QString());
+    QVERIFY(!in<PlanChartView>(planner, "chart")->hasPlan());
+    typeIn(planner, "efficiency", u"100"_s); // the boundary is a plan
+    QVERIFY(planner->shownPlan());
 }
 
 void PlannerTest::aUsLocaleOpensInUsUnits() {
@@ -353,26 +381,33 @@ void PlannerTest::aUsLocaleOpensInUsUnits() {
     QCOMPARE(in<QComboBox>(planner, "targetUnit")->currentText(), u"mil"_s);
     planner->close();
 
-    // The sheet's 100 cm² would be 15.500031000062 in²: it comes over as it is, in cm²; its
-    // 3600 s, exactly 60 min, comes in minutes.
+    // A second opening keeps the plan; the newer run comes on "Take from the sheet", in US
+    // units: the sheet's 100 cm² as 15.5 in², which still plans 100 cm².
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     enterTypicalRun();
     QCOMPARE(openByCtrlP(), planner);
-    QCOMPARE(in<QLineEdit>(planner, "area")->text(), u"100"_s);
-    QCOMPARE(in<QComboBox>(planner, "areaUnit")->currentText(), u"cm²"_s);
-    QCOMPARE(in<QLineEdit>(planner, "time")->text(), u"60"_s);
+    QCOMPARE(in<QLineEdit>(planner, "area")->text(), QString());
+    QVERIFY(in<QLabel>(planner, "sheetNote")->text().contains(u"newer Calculate"_s));
+    QTest::mouseClick(in<QAbstractButton>(planner, "takeFromSheet"), Qt::LeftButton);
+    QCOMPARE(in<QLabel>(planner, "sheetNote")->text(), QString());
+    QCOMPARE(in<QLineEdit>(planner, "area")->text(), u"15.5"_s);
+    QCOMPARE(in<QComboBox>(planner, "areaUnit")->currentText(), u"in²"_s);
+    QVERIFY(in<QLabel>(planner, "efficiencyNote")->text().endsWith(u", at 18.5806 A/ft²."_s));
     QCOMPARE(in<QComboBox>(planner, "timeUnit")->currentText(), u"min"_s);
     typeIn(planner, "target", u"1"_s);
     QCOMPARE(result(planner, "resultThickness"), u"1 mil"_s);
+    // 25.4 µm of copper on 100 cm² is 2.27584 g, at the run's 1.5 g an hour 5462.016 s.
+    QCOMPARE(in<QLineEdit>(planner, "time")->text(), u"91.0336"_s);
+    QCOMPARE(result(planner, "resultTime"), u"1:31:02 (5462.02 s)"_s);
     QVERIFY(result(planner, "resultRate").endsWith(u" mil/h"_s));
     QVERIFY(result(planner, "resultCurrentDensity").endsWith(u" A/ft²"_s));
     const double seconds = planner->shownPlan()->seconds;
 
     // Another unit keeps the quantity: shown to six digits, and back again without drift.
-    chooseUnit(planner, "areaUnit", u"in²"_s);
-    QCOMPARE(in<QLineEdit>(planner, "area")->text(), u"15.5"_s);
-    QVERIFY(std::fabs(planner->shownPlan()->seconds / seconds - 1) <= 5e-6);
+    chooseUnit(planner, "areaUnit", u"cm²"_s);
+    QCOMPARE(in<QLineEdit>(planner, "area")->text(), u"100"_s);
+    QCOMPARE(planner->shownPlan()->seconds, seconds);
     chooseUnit(planner, "areaUnit", u"dm²"_s);
     QCOMPARE(in<QLineEdit>(planner, "area")->text(), u"1"_s);
     QCOMPARE(planner->shownPlan()->seconds, seconds);
@@ -381,10 +416,11 @@ void PlannerTest::aUsLocaleOpensInUsUnits() {
     QCOMPARE(planner->shownPlan()->seconds, seconds);
     chooseUnit(planner, "targetUnit", u"µin"_s);
     QCOMPARE(in<QLineEdit>(planner, "target")->text(), u"1000"_s);
-    // A weight is no thickness: the number stays and means grams now.
+    // A weight of the same deposit, through the area and copper's 8.96 g/cm³.
     chooseUnit(planner, "targetUnit", u"g"_s);
-    QCOMPARE(in<QLineEdit>(planner, "target")->text(), u"1000"_s);
-    QCOMPARE(result(planner, "resultWeight"), u"1000 g"_s);
+    QCOMPARE(in<QLineEdit>(planner, "target")->text(), u"2.27584"_s);
+    QCOMPARE(result(planner, "resultWeight"), u"2.27584 g"_s);
+    QCOMPARE(planner->shownPlan()->seconds, seconds);
 }
 
 void PlannerTest::everyTextFitsEvenAtTheSmallestSize_data() {

@@ -9,6 +9,7 @@
 #include "window/planner_marks.h"
 #include "window/planner_results.h"
 #include "window/qt_text.h"
+#include "window/window_role.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -112,6 +113,7 @@ PlannerWindow::PlannerWindow(const FieldSheet& sheet, QWidget* parent)
     setObjectName(QStringLiteral("planner"));
     setWindowTitle(tr("Plan the next deposit"));
     setAccessibleName(windowTitle());
+    installWindowRoles();
     build(measurementSystem());
     replan();
 }
@@ -211,6 +213,11 @@ void PlannerWindow::build(System system) {
     close->setAccessibleName(tr("Close the planner"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     layout->addWidget(buttons);
+
+    // An interface made while a box had no window yet is Qt's own: made again, it is ours.
+    for (QComboBox* box : findChildren<QComboBox*>())
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 QWidget* PlannerWindow::buildDeposit() {

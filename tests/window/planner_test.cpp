@@ -1,6 +1,7 @@
 // The planner through the main window, as a person reaches and uses it: opened from the form's
 // menu by mouse and by keyboard and by Ctrl+P from a field, filled from the sheet, checked as it is
 // typed, and planning what the sheet measured.
+#include "plan/chart_scale.h"
 #include "plan/plan_units.h"
 #include "window/element_picker.h"
 #include "window/plan_chart_view.h"
@@ -10,13 +11,16 @@
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
+#include <QMap>
 #include <QMenu>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ionvale::test {
@@ -44,6 +48,18 @@ private slots:
     void aUsLocaleOpensInUsUnits();
     void everyTextFitsEvenAtTheSmallestSize_data();
     void everyTextFitsEvenAtTheSmallestSize();
+    void theSolvedFieldShowsTheAnswerInEveryMode_data();
+    void theSolvedFieldShowsTheAnswerInEveryMode();
+    void aUnitChangeKeepsTheQuantity_data();
+    void aUnitChangeKeepsTheQuantity();
+    void aUnitChangeThatCannotConvertEmptiesTheField();
+    void aSecondOpeningKeepsATypedCurrentDensity();
+    void closeButtonAndEnterMoveAsInTheMainWindow();
+    void theLayoutStaysWhileTyping();
+    void anEmptyInputIsMarkedOnlyOnceVisited();
+    void screenReadersHearEveryValueAndPurpose();
+    void bothTopLevelsAreWindows();
+    void theChartIsPainted();
 
 private:
     void enterTypicalRun();
@@ -99,6 +115,32 @@ private:
     }
     QString result(PlannerWindow* planner, const char* name) const {
         return in<QLabel>(planner, name)->text();
+    }
+    QString text(PlannerWindow* planner, const char* name) const {
+        return in<QLineEdit>(planner, name)->text();
+    }
+    // The mode chosen from its box by keyboard, one Down or Up a row.
+    void chooseMode(PlannerWindow* planner, int row) {
+        auto* mode = in<QComboBox>(planner, "mode");
+        mode->setFocus(Qt::TabFocusReason);
+        while (mode->currentIndex() != row)
+            QTest::keyClick(mode, mode->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+    }
+    PlannerWindow* openActive() {
+        PlannerWindow* planner = openByCtrlP();
+        if (!planner)
+            return nullptr;
+        QApplication::setActiveWindow(planner);
+        return QTest::qWaitForWindowActive(planner) ? planner : nullptr;
+    }
+    // Every widget's place in the planner, by object name and kind.
+    static QMap<QString, QRect> geometryOf(PlannerWindow* planner) {
+        QMap<QString, QRect> rects;
+        int k = 0;
+        for (QWidget* widget : planner->findChildren<QWidget*>())
+            rects.insert(QString::number(k++) + u' ' + widget->objectName(),
+                         QRect(widget->mapTo(planner, QPoint()), widget->size()));
+        return rects;
     }
 };
 
@@ -463,6 +505,278 @@ void PlannerTest::everyTextFitsEvenAtTheSmallestSize() {
     shrinkToTheSmallest(planner);
     QTRY_VERIFY2(clippedLabels(planner).isEmpty(),
                  qPrintable(clippedLabels(planner).join(u"; "_s)));
+}
+
+// The typical run's copper at its 1.5 g an hour (2 A at 63.270391 %) on 100 cm², by hand:
+// 8 µm is 8e-4 cm x 100 cm² x 8.96 g/cm³ = 0.7168 g, in 0.7168 / 1.5 h = 1720.32 s; 8 µm in 30 min
+// takes 0.7168 g / 0.375 g = 1.91147 A; 30 min at 2 A gives 0.75 g, 0.75 / 896 cm = 8.37054 µm.
+// In US units 0.3 mil is 7.62 µm, 0.682752 g, in 1638.6 s = 27.3101 min or at 1.82067 A in 30 min.
+void PlannerTest::theSolvedFieldShowsTheAnswerInEveryMode_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("drive");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("solved"); // the field that shows the answer
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("unit");
+    const QLocale metric(QLocale::German, QLocale::Germany);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("metric time") << metric << 0 << u"8"_s << u"2"_s << u"30"_s << u"time"_s
+                                 << u"28.672"_s << u"min"_s;
+    QTest::newRow("metric current")
+        << metric << 1 << u"8"_s << u"2"_s << u"30"_s << u"drive"_s << u"1.91147"_s << u"A"_s;
+    QTest::newRow("metric deposit")
+        << metric << 2 << u"8"_s << u"2"_s << u"30"_s << u"target"_s << u"8.37054"_s << u"µm"_s;
+    QTest::newRow("US time") << us << 0 << u"0.3"_s << u"2"_s << u"30"_s << u"time"_s
+                             << u"27.3101"_s << u"min"_s;
+    QTest::newRow("US current") << us << 1 << u"0.3"_s << u"2"_s << u"30"_s << u"drive"_s
+                                << u"1.82067"_s << u"A"_s;
+    QTest::newRow("US deposit") << us << 2 << u"0.3"_s << u"2"_s << u"30"_s << u"target"_s
+                                << u"0.329549"_s << u"mil"_s;
+}
+
+void PlannerTest::theSolvedFieldShowsTheAnswerInEveryMode() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, mode);
+    QFETCH(QString, target);
+    QFETCH(QString, drive);
+    QFETCH(QString, time);
+    QFETCH(QString, solved);
+    QFETCH(QString, answer);
+    QFETCH(QString, unit);
+    QLocale::setDefault(locale);
+    enterTypicalRun();
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    chooseMode(planner, mode);
+    // Every input first, the solved one too: what it held must not stay.
+    for (const auto& [name, value] :
+         {std::pair{"target", target}, std::pair{"drive", drive}, std::pair{"time", time}})
+        if (!in<QLineEdit>(planner, name)->isReadOnly())
+            typeIn(planner, name, value);
+    const QByteArray field = solved.toLatin1();
+    auto* edit = in<QLineEdit>(planner, field.constData());
+    QVERIFY(edit->isReadOnly());
+    QCOMPARE(edit->text(), answer);
+    QCOMPARE(in<QComboBox>(planner, (field + "Unit").constData())->currentText(), unit);
+    // The results say the same.
+    const QString results[] = {result(planner, "resultTime"), result(planner, "resultCurrent"),
+                               result(planner, "resultThickness")};
+    QVERIFY2(std::ranges::any_of(results,
+                                 [&](const QString& shown) { return shown.contains(answer); }) ||
+                 mode == 0,
+             qPrintable(answer));
+    // While the inputs make no plan, the answer is gone with the results.
+    typeIn(planner, "area", u"0"_s);
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(result(planner, "resultTime"), QString());
+    typeIn(planner, "area",
+           locale.measurementSystem() == QLocale::MetricSystem ? u"100"_s : u"15.5"_s);
+    QVERIFY(!edit->text().isEmpty());
+}
+
+// A current to a density over the area and back, a thickness to a weight at the deposit's
+// density and back, each step the same quantity to six digits: on 50 cm², 1.5 A is 3 A/dm², 30
+// mA/cm²; 8 µm of copper is 0.3584 g, 0.01152283 troy oz, 0.314961 mil.
+void PlannerTest::aUnitChangeKeepsTheQuantity_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("current") << u"drive"_s << u"1.5"_s
+                             << QStringList{u"A"_s, u"A/dm²"_s, u"mA/cm²"_s, u"A"_s}
+                             << QStringList{u"1.5"_s, u"3"_s, u"30"_s, u"1.5"_s};
+    QTest::newRow("deposit") << u"target"_s << u"8"_s
+                             << QStringList{u"µm"_s, u"g"_s, u"troy oz"_s, u"mil"_s, u"µm"_s}
+                             << QStringList{u"8"_s, u"0.3584"_s, u"0.0115228"_s, u"0.314961"_s,
+                                            u"8"_s};
+}
+
+void PlannerTest::aUnitChangeKeepsTheQuantity() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, units);
+    QFETCH(QStringList, texts);
+    enterTypicalRun();
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    typeIn(planner, "area", u"50"_s);
+    typeIn(planner, "target", u"8"_s);
+    const QByteArray name = field.toLatin1();
+    chooseUnit(planner, (name + "Unit").constData(), units.front());
+    typeIn(planner, name.constData(), typed);
+    QVERIFY(planner->shownPlan());
+    const QString time = result(planner, "resultTime");
+    for (qsizetype k = 1; k < units.size(); ++k) {
+        chooseUnit(planner, (name + "Unit").constData(), units[k]);
+        QCOMPARE(text(planner, name.constData()), texts[k]);
+        QCOMPARE(result(planner, "resultTime"), time);
+    }
+}
+
+void PlannerTest::aUnitChangeThatCannotConvertEmptiesTheField() {
+    enterTypicalRun();
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    typeIn(planner, "area", u"0"_s);
+    chooseUnit(planner, "driveUnit", u"A/dm²"_s);
+    QCOMPARE(text(planner, "drive"), QString()); // never "2 A/dm²"
+    QVERIFY(in(planner, "drive")->toolTip().contains(u"valid area"_s));
+    QVERIFY(in<QLabel>(planner, "issues")->text().contains(u"valid area"_s));
+    typeIn(planner, "drive", u"2"_s);
+    QVERIFY(!in(planner, "drive")->toolTip().contains(u"valid area"_s));
+}
+
+void PlannerTest::aSecondOpeningKeepsATypedCurrentDensity() {
+    enterTypicalRun();
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    chooseUnit(planner, "driveUnit", u"A/dm²"_s);
+    typeIn(planner, "drive", u"2.5"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!planner->isVisible());
+    QCOMPARE(openActive(), planner);
+    QCOMPARE(text(planner, "drive"), u"2.5"_s);
+    QCOMPARE(in<QComboBox>(planner, "driveUnit")->currentText(), u"A/dm²"_s);
+    QCOMPARE(in<QLabel>(planner, "sheetNote")->text(), QString()); // no newer Calculate
+    // A newer Calculate is offered, not taken.
+    planner->close();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    click(control("Command1"));
+    QCOMPARE(openActive(), planner);
+    QCOMPARE(text(planner, "drive"), u"2.5"_s);
+    QVERIFY(in<QLabel>(planner, "sheetNote")->text().contains(u"newer Calculate"_s));
+}
+
+void PlannerTest::closeButtonAndEnterMoveAsInTheMainWindow() {
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    typeIn(planner, "valency1", u"2"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"percent1"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"element2"_s);
+    QTest::mouseClick(in<QAbstractButton>(planner, "close"), Qt::LeftButton);
+    QVERIFY(!planner->isVisible());
+}
+
+// Results and notes are laid out for their widest content: nothing moves as a person types.
+void PlannerTest::theLayoutStaysWhileTyping() {
+    enterBrassRun();
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    QCoreApplication::sendPostedEvents();
+    const QMap<QString, QRect> before = geometryOf(planner);
+    typeIn(planner, "target", u"98765432.1"_s);
+    typeIn(planner, "efficiency", u"0.0123457"_s);
+    QVERIFY(planner->shownPlan());
+    QVERIFY(result(planner, "resultCharge").contains(u"e+"_s));
+    QVERIFY(!in<QLabel>(planner, "issues")->text().isEmpty());
+    QCoreApplication::sendPostedEvents();
+    const QMap<QString, QRect> after = geometryOf(planner);
+    for (auto it = before.begin(); it != before.end(); ++it)
+        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+void PlannerTest::anEmptyInputIsMarkedOnlyOnceVisited() {
+    enterTypicalRun();
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    auto* target = in<QLineEdit>(planner, "target");
+    QVERIFY(!target->property("invalid").toBool());
+    QVERIFY(!in<QLabel>(planner, "issues")->text().contains(u"required"_s));
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClick(target, Qt::Key_Tab);
+    QVERIFY(target->property("invalid").toBool());
+    QVERIFY(in<QLabel>(planner, "issues")->text().contains(u"required"_s));
+}
+
+void PlannerTest::screenReadersHearEveryValueAndPurpose() {
+    enterTypicalRun();
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    typeIn(planner, "target", u"8"_s);
+    const auto spoken = [&](const char* name, QAccessible::Text what) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(in(planner, name));
+        return face ? face->text(what) : QString();
+    };
+    QCOMPARE(spoken("resultTime", QAccessible::Name), u"Time: 0:28:40 (1720.32 s)"_s);
+    QCOMPARE(spoken("resultThickness", QAccessible::Name), u"Mean thickness: 8 µm"_s);
+    QCOMPARE(spoken("resultCurrentDensity", QAccessible::Name), u"Current density: 2 A/dm²"_s);
+    QCOMPARE(spoken("targetUnit", QAccessible::Name), u"Unit of the target thickness or weight"_s);
+    QCOMPARE(spoken("targetUnit", QAccessible::Value), u"µm"_s);
+    QCOMPARE(spoken("areaUnit", QAccessible::Name), u"Unit of the area"_s);
+    QCOMPARE(spoken("mode", QAccessible::Name), u"What to plan"_s);
+    QCOMPARE(spoken("mode", QAccessible::Value), u"Time for a target at a current"_s);
+    QCOMPARE(spoken("element1", QAccessible::Name), u"Element 1"_s);
+    QCOMPARE(spoken("element1", QAccessible::Value), u"Copper"_s);
+    // The notes' value is what they say.
+    typeIn(planner, "area", u"0"_s);
+    QCOMPARE(spoken("issues", QAccessible::Description),
+             u"No plan yet: Area must be greater than 0."_s);
+}
+
+void PlannerTest::bothTopLevelsAreWindows() {
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    for (QWidget* top : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(planner)}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(top);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Window);
+        QVERIFY(!face->text(QAccessible::Name).isEmpty());
+    }
+}
+
+// The chart read back from its pixels: a line rising from the lower left to the upper right in
+// the highlight colour, the target's value beside its mark, both axis titles, and the last time
+// label whole, with room to its right.
+void PlannerTest::theChartIsPainted() {
+    PlanChartView chart;
+    chart.resize(420, 240);
+    const auto paint = [&](const QString& time, const QString& amount, const QString& target) {
+        chart.showPlan(plan::chartOf(3000, 8, 6), time, amount, u"described"_s, target);
+        return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage full = paint(u"Time (s)"_s, u"Thickness (µm)"_s, u"8 µm"_s);
+    const QRgb highlight = chart.palette().color(QPalette::Highlight).rgb();
+    int leftX = full.width(), leftY = 0, rightX = -1, rightY = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            if (full.pixel(x, y) == highlight) {
+                if (x < leftX)
+                    leftX = x, leftY = y;
+                if (x > rightX)
+                    rightX = x, rightY = y;
+            }
+    QVERIFY2(rightX - leftX > full.width() / 2, "no line across the chart");
+    QVERIFY2(leftY - rightY > full.height() / 3, "the line does not rise");
+
+    // Each text drawn changes pixels in its own place.
+    const auto differsIn = [&](const QImage& other, QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (full.pixel(x, y) != other.pixel(x, y))
+                    return true;
+        return false;
+    };
+    const QRect topBand(0, 0, full.width(), full.height() / 8);
+    const QRect bottomBand(0, full.height() * 7 / 8, full.width(), full.height() / 8);
+    const QRect plotArea(full.width() / 8, full.height() / 8, full.width() * 7 / 8,
+                         full.height() * 6 / 8);
+    QVERIFY2(differsIn(paint(u"Time (s)"_s, QString(), u"8 µm"_s), topBand), "no amount title");
+    QVERIFY2(differsIn(paint(QString(), u"Thickness (µm)"_s, u"8 µm"_s), bottomBand),
+             "no time title");
+    QVERIFY2(differsIn(paint(u"Time (s)"_s, u"Thickness (µm)"_s, QString()), plotArea),
+             "no value at the target");
+    // Nothing touches the right edge: the last tick label, "3000", is not cut there.
+    const QColor ink = chart.palette().color(QPalette::WindowText);
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = full.width() - 2; x < full.width(); ++x)
+            QVERIFY2(QColor(full.pixel(x, y)).lightness() > ink.lightness() + 40 ||
+                         QColor(full.pixel(x, y)) == chart.palette().color(QPalette::Window),
+                     qPrintable(u"ink at %1,%2"_s.arg(x).arg(y)));
 }
 
 } // namespace ionvale::test

@@ -50,12 +50,15 @@ public:
         });
     }
     void run(const std::function<void()>& action) {
-        // A window that no step answers is closed after a while, failing the test, not hanging.
+        const WindowFixture::ExpectingMessageBoxes expecting;
+        // A window that no step answers fails the test, and is closed then rather than hang it.
         QTimer::singleShot(12000, &timer_, [] {
             while (QWidget* modal = QApplication::activeModalWidget()) {
                 const auto* box = qobject_cast<QMessageBox*>(modal);
-                qWarning("closing %s that no step answered: %s", modal->metaObject()->className(),
-                         box ? qPrintable(box->text()) : "");
+                QTest::qFail(qPrintable(u"a window that no step answered: "_s +
+                                        QString::fromLatin1(modal->metaObject()->className()) +
+                                        u' ' + (box ? box->text() : QString())),
+                             __FILE__, __LINE__);
                 modal->close();
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
                     dialog->reject();

@@ -20,8 +20,24 @@ QString WindowFixture::focusedControl() const {
     return focused ? focused->objectName() : QString();
 }
 
+void WindowFixture::watchForUnexpectedBoxes() {
+    unexpectedBoxes_.setInterval(5);
+    QObject::connect(&unexpectedBoxes_, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || expectingBoxes_ > 0)
+            return;
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("a message box that no step expected: \"%1\"").arg(box->text())),
+            __FILE__, __LINE__);
+        box->done(0);
+    });
+    unexpectedBoxes_.start();
+}
+
 int WindowFixture::closingMessageBoxes(const std::function<void()>& action,
                                        const std::function<void(QMessageBox*)>& inspect) {
+    const ExpectingMessageBoxes expecting;
     int opened = 0;
     QTimer watcher;
     watcher.setInterval(5);

@@ -73,10 +73,26 @@ public:
     WindowFixture() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch_.path());
+        watchForUnexpectedBoxes();
     }
 
+    // While one lives, message boxes are expected: a step of the test answers them.
+    class ExpectingMessageBoxes {
+    public:
+        ExpectingMessageBoxes() { ++expectingBoxes_; }
+        ~ExpectingMessageBoxes() { --expectingBoxes_; }
+        ExpectingMessageBoxes(const ExpectingMessageBoxes&) = delete;
+        ExpectingMessageBoxes& operator=(const ExpectingMessageBoxes&) = delete;
+    };
+
 private:
+    // A message box that no step of the test expects fails the test that opened it, with its
+    // text; only then is it closed, so that the suite goes on instead of hanging in it.
+    void watchForUnexpectedBoxes();
+
     ScratchFolder scratch_;
+    QTimer unexpectedBoxes_;
+    static inline int expectingBoxes_ = 0;
 
 protected:
     // Shows a new window as start-up does and makes it the active one, so that keys go to its

@@ -2,8 +2,8 @@
 // through the plan's area and the deposit's density, and emptied with a reason where it cannot
 // be; what a plan reads is never the text rounded for showing.
 #include "plan/plan.h"
-#include "sheet/numeric_text.h"
 #include "plan/quantity_memory.h"
+#include "sheet/numeric_text.h"
 
 #include "plan_request.h"
 

@@ -413,6 +413,7 @@ void PlannerTest::aBadInputIsMarkedAndClearsTheResults() {
     QVERIFY(!in<PlanChartView>(planner, "chart")->hasPlan());
     typeIn(planner, "efficiency", u"100"_s); // the boundary is a plan
     QVERIFY(planner->shownPlan());
+    QCOMPARE(in<QLabel>(planner, "efficiencyNote")->text(), u"Typed."_s);
 }
 
 void PlannerTest::aUsLocaleOpensInUsUnits() {

@@ -5,6 +5,7 @@
 // field, read-only.
 #pragma once
 
+#include "plan/job_sheet.h"
 #include "plan/plan.h"
 #include "plan/quantity_memory.h"
 
@@ -17,6 +18,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTableWidget;
 
 namespace ionvale {
 
@@ -35,6 +38,11 @@ public:
     void takeFromSheet();
     // The sheet has calculated at this time: the planner offers to take the newer run.
     void sheetCalculated(QTime at);
+
+    // The inputs, the efficiency and its source, the results and the schedule, as the cells
+    // that "Copy plan" puts on the clipboard; none while there is no plan.
+    plan::Table jobSheet() const;
+    void copyPlan() const;
 
     // The plan on show, none while the inputs make none.
     const std::optional<plan::Plan>& shownPlan() const { return evaluation_.plan; }
@@ -75,6 +83,7 @@ private:
     void markInputs();
     void showResults();
     void showChart();
+    void showSchedule(const std::vector<double>& seconds);
     void showEfficiencySource();
     void takeUnitText(UnitField& field, const std::string& sheetText, plan::UnitId sheetUnit);
     QWidget* widgetOf(plan::Input input) const;
@@ -99,6 +108,9 @@ private:
     QLabel* sheetNote_ = nullptr;
     std::vector<QLabel*> results_;
     PlanChartView* chart_ = nullptr;
+    QTableWidget* schedule_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    std::vector<plan::ScheduleRow> scheduleRows_;
     plan::Evaluation evaluation_;
     bool filling_ = false; // while the planner itself writes fields, one plan at the end
 

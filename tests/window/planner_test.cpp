@@ -13,12 +13,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QMap>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +63,7 @@ private slots:
     void screenReadersHearEveryValueAndPurpose();
     void bothTopLevelsAreWindows();
     void theChartIsPainted();
+    void theScheduleAndCopyPlanGiveTheJobSheet();
 
 private:
     void enterTypicalRun();
@@ -240,11 +244,13 @@ void PlannerTest::everyControlHasAnAccessibleName() {
     QVERIFY(planner);
     int controls = 0;
     for (QWidget* widget : planner->findChildren<QWidget*>()) {
-        const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
-                             qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<PlanChartView*>(widget) ||
-                             widget->objectName().startsWith(u"result"_s);
-        if (!control || qobject_cast<QLineEdit*>(widget->parentWidget())) // a combo box's own edit
+        const bool control =
+            qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+            qobject_cast<QAbstractButton*>(widget) || qobject_cast<PlanChartView*>(widget) ||
+            qobject_cast<QTableWidget*>(widget) || widget->objectName().startsWith(u"result"_s);
+        // A combo box's own edit, a table's corner button: parts that their control speaks for.
+        if (!control || qobject_cast<QLineEdit*>(widget->parentWidget()) ||
+            qobject_cast<QTableWidget*>(widget->parentWidget()))
             continue;
         ++controls;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
@@ -263,8 +269,8 @@ void PlannerTest::tabGoesThroughTheInputsInReadingOrder() {
     const char* order[] = {"valency1",   "percent1", "element2",      "valency2", "percent2",
                            "element3",   "valency3", "percent3",      "area",     "areaUnit",
                            "efficiency", "voltage",  "takeFromSheet", "mode",     "target",
-                           "targetUnit", "drive",    "driveUnit",     "timeUnit", "close",
-                           "element1"};
+                           "targetUnit", "drive",    "driveUnit",     "timeUnit", "schedule",
+                           "close",      "element1"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
@@ -778,6 +784,74 @@ void PlannerTest::theChartIsPainted() {
             QVERIFY2(QColor(full.pixel(x, y)).lightness() > ink.lightness() + 40 ||
                          QColor(full.pixel(x, y)) == chart.palette().color(QPalette::Window),
                      qPrintable(u"ink at %1,%2"_s.arg(x).arg(y)));
+}
+
+// 8 µm of copper at the run's 1.5 g an hour takes 28.672 min; after 10 min 0.25 g, which on
+// 100 cm² at 8.96 g/cm³ is 2.79018 µm.
+void PlannerTest::theScheduleAndCopyPlanGiveTheJobSheet() {
+    enterTypicalRun();
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    auto* copy = in<QAbstractButton>(planner, "copyPlan");
+    QVERIFY(!copy->isEnabled()); // no plan yet
+    typeIn(planner, "target", u"8"_s);
+    auto* schedule = in<QTableWidget>(planner, "schedule");
+    QCOMPARE(schedule->horizontalHeaderItem(0)->text(), u"Time (min)"_s);
+    QCOMPARE(schedule->horizontalHeaderItem(1)->text(), u"Thickness (µm)"_s);
+    QCOMPARE(schedule->horizontalHeaderItem(2)->text(), u"Weight (g)"_s);
+    const auto cells = [&](int row) {
+        return QStringList{schedule->item(row, 0)->text(), schedule->item(row, 1)->text(),
+                           schedule->item(row, 2)->text()};
+    };
+    const int last = schedule->rowCount() - 1;
+    QCOMPARE(cells(last), (QStringList{u"28.672"_s, u"8"_s, u"0.7168"_s}));
+    int tenMinutes = -1;
+    for (int row = 0; row < last; ++row)
+        if (schedule->item(row, 0)->text() == u"10"_s)
+            tenMinutes = row;
+    QVERIFY(tenMinutes >= 0);
+    QCOMPARE(cells(tenMinutes), (QStringList{u"10"_s, u"2.79018"_s, u"0.25"_s}));
+
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    const QStringList lines = data->text().split(u'\n');
+    for (const QString& line :
+         {u"Time\t1720.32\ts"_s, u"Mean thickness\t8\tµm"_s, u"Current efficiency\t63.270391\t%"_s,
+          u"Area\t100\tcm²"_s, u"Current density\t2\tA/dm²"_s, u"10\t2.79018\t0.25"_s,
+          u"28.672\t8\t0.7168"_s})
+        QVERIFY2(lines.contains(line), qPrintable(line));
+    QVERIFY(std::ranges::any_of(lines, [](const QString& line) {
+        return line.startsWith(u"Source of the efficiency\tMeasured by the Calculate at "_s);
+    }));
+    // Every figure a spreadsheet reads as a number: the second cell of each result row, and
+    // every cell of the schedule below its header.
+    int figures = 0;
+    bool inSchedule = false;
+    for (const QString& line : lines) {
+        const QStringList cellsOf = line.split(u'\t');
+        if (line.startsWith(u"Time ("_s)) {
+            inSchedule = true;
+            continue;
+        }
+        if (inSchedule && cellsOf.size() == 3) {
+            for (const QString& cell : cellsOf) {
+                bool number = false;
+                QLocale::c().toDouble(cell, &number);
+                QVERIFY2(number, qPrintable(line));
+            }
+            continue;
+        }
+        if (cellsOf.size() == 3 && !cellsOf[2].isEmpty()) {
+            bool number = false;
+            QLocale::c().toDouble(cellsOf[1], &number);
+            QVERIFY2(number, qPrintable(line));
+            ++figures;
+        }
+    }
+    QCOMPARE_GE(figures, 10);
+    QVERIFY(data->html().contains(u"<tr><td>Time</td><td>1720.32</td><td>s</td></tr>"_s));
 }
 
 } // namespace ionvale::test

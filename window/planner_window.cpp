@@ -8,12 +8,12 @@
 #include "window/plan_chart_view.h"
 #include "window/planner_marks.h"
 #include "window/planner_results.h"
+#include "window/planner_text.h"
 #include "window/qt_text.h"
 #include "window/window_role.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,6 +36,7 @@
 namespace ionvale {
 
 using namespace plan;
+using namespace planner_text;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -56,22 +56,6 @@ std::vector<int> distinctElementRows() {
 
 System measurementSystem() {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? System::US : System::Metric;
-}
-
-QString figure(double value) {
-    return QString::fromStdString(figureText(value));
-}
-
-QString symbolOf(UnitId unit) {
-    return qtText(unitOf(unit).symbol);
-}
-
-UnitId unitChosen(const QComboBox* box) {
-    return static_cast<UnitId>(box->currentData().toInt());
-}
-
-void choose(QComboBox* box, UnitId unit) {
-    box->setCurrentIndex(box->findData(int(unit)));
 }
 
 struct ModeRow {
@@ -669,92 +653,6 @@ void PlannerWindow::showChart() {
                      tr("%1 against time, rising in proportion from 0: %2 after %3.")
                          .arg(amountName, amountText, timeText),
                      amountText);
-}
-
-void PlannerWindow::showSchedule(const std::vector<double>& seconds) {
-    scheduleRows_ =
-        evaluation_.plan ? scheduleOf(*evaluation_.plan, seconds) : std::vector<ScheduleRow>{};
-    const UnitId timeUnit = unitChosen(time_.unit);
-    schedule_->setHorizontalHeaderLabels({tr("Time (%1)").arg(symbolOf(timeUnit)),
-                                          tr("Thickness (%1)").arg(symbolOf(thicknessShown())),
-                                          tr("Weight (%1)").arg(symbolOf(weightShown()))});
-    schedule_->setRowCount(int(scheduleRows_.size()));
-    for (std::size_t k = 0; k < scheduleRows_.size(); ++k) {
-        const ScheduleRow& row = scheduleRows_[k];
-        const QString cells[] = {figure(fromBase(row.seconds, timeUnit)),
-                                 row.microns ? figure(fromBase(*row.microns, thicknessShown()))
-                                             : tr("none"),
-                                 figure(fromBase(row.grams, weightShown()))};
-        for (int column = 0; column < 3; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            schedule_->setItem(int(k), column, item);
-        }
-    }
-}
-
-Table PlannerWindow::jobSheet() const {
-    Table table;
-    if (!evaluation_.plan)
-        return table;
-    const auto text = [](const QString& shown) { return shown.toStdString(); };
-    const auto row = [&](const QString& quantity, const QString& value, const QString& unit) {
-        table.push_back({text(quantity), text(value), text(unit)});
-    };
-    const Plan& plan = *evaluation_.plan;
-    row(tr("Plan"), mode_->currentText(), QString());
-    for (std::size_t k = 0; k < elements_.size(); ++k) {
-        if (elements_[k].element->currentData().toInt() < 0)
-            continue;
-        row(tr("Element %1").arg(k + 1), elements_[k].element->currentText(), QString());
-        row(tr("Valency of element %1").arg(k + 1), elements_[k].valency->text(), QString());
-        row(tr("Weight % of element %1").arg(k + 1), elements_[k].percent->text(), u"%"_s);
-    }
-    for (const UnitField* field : {&area_, &target_, &drive_, &time_})
-        row(captionOf(field->input), field->value->text(), symbolOf(field->memory.unit()));
-    row(tr("Current efficiency"), efficiency_->text(), u"%"_s);
-    row(tr("Source of the efficiency"), efficiencyNote_->text().replace(u'\n', u' '), QString());
-    if (!voltage_->text().isEmpty())
-        row(tr("Cell voltage"), voltage_->text(), u"V"_s);
-    table.push_back({});
-    const auto in = [&](const QString& quantity, double base, UnitId unit) {
-        row(quantity, figure(fromBase(base, unit)), symbolOf(unit));
-    };
-    in(tr("Time"), plan.seconds, UnitId::Second);
-    row(tr("Charge"), figure(plan.coulombs), u"C"_s);
-    in(tr("Weight"), plan.grams, weightShown());
-    for (std::size_t k = 0; k < elements_.size(); ++k)
-        if (plan.elementGrams[k] > 0 && plan.elementGrams[k] != plan.grams)
-            in(tr("Weight of %1").arg(elements_[k].element->currentText()), plan.elementGrams[k],
-               weightShown());
-    if (plan.microns)
-        in(tr("Mean thickness"), *plan.microns, thicknessShown());
-    in(tr("Current"), plan.amperes, UnitId::Ampere);
-    in(tr("Current density"), plan.amperesPerDm2, densityShown());
-    if (plan.micronsPerSecond)
-        in(tr("Deposition rate"), *plan.micronsPerSecond,
-           defaultUnit(Dimension::Rate, unitOf(thicknessShown()).system));
-    if (plan.wattHours)
-        row(tr("Energy"), figure(*plan.wattHours), u"Wh"_s);
-    table.push_back({});
-    std::vector<std::string> header;
-    for (int column = 0; column < 3; ++column)
-        header.push_back(text(schedule_->horizontalHeaderItem(column)->text()));
-    table.push_back(header);
-    for (int k = 0; k < schedule_->rowCount(); ++k)
-        table.push_back({text(schedule_->item(k, 0)->text()), text(schedule_->item(k, 1)->text()),
-                         text(schedule_->item(k, 2)->text())});
-    return table;
-}
-
-void PlannerWindow::copyPlan() const {
-    const Table table = jobSheet();
-    if (table.empty())
-        return;
-    auto* data = new QMimeData;
-    data->setText(qtText(tableTsv(table)));
-    data->setHtml(qtText(tableHtml(table)));
-    QApplication::clipboard()->setMimeData(data);
 }
 
 // A sheet's text in the sheet's unit, shown in the unit this planner's system chooses (100 cm² as

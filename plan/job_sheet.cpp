@@ -54,8 +54,11 @@ std::string tsvCell(std::string text) {
 std::string tableTsv(const Table& table) {
     std::string out;
     for (const std::vector<std::string>& row : table) {
-        for (std::size_t k = 0; k < row.size(); ++k)
-            out += (k ? "\t" : "") + tsvCell(row[k]);
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (k > 0)
+                out += '\t';
+            out += tsvCell(row[k]);
+        }
         out += "\n";
     }
     return out;

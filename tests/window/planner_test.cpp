@@ -816,7 +816,8 @@ void PlannerTest::theScheduleAndCopyPlanGiveTheJobSheet() {
     QTest::mouseClick(copy, Qt::LeftButton);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     QVERIFY(data);
-    const QStringList lines = data->text().split(u'\n');
+    // Windows's clipboard ends its lines with CR LF.
+    const QStringList lines = data->text().split(QRegularExpression(u"\\r?\\n"_s));
     for (const QString& line :
          {u"Time\t1720.32\ts"_s, u"Mean thickness\t8\tµm"_s, u"Current efficiency\t63.270391\t%"_s,
           u"Area\t100\tcm²"_s, u"Current density\t2\tA/dm²"_s, u"10\t2.79018\t0.25"_s,

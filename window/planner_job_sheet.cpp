@@ -84,6 +84,7 @@ Table PlannerWindow::jobSheet() const {
         row(tr("Energy"), figure(*plan.wattHours), u"Wh"_s);
     table.push_back({});
     std::vector<std::string> header;
+    header.reserve(3);
     for (int column = 0; column < 3; ++column)
         header.push_back(text(schedule_->horizontalHeaderItem(column)->text()));
     table.push_back(header);

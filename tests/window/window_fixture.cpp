@@ -24,7 +24,7 @@ void WindowFixture::watchForUnexpectedBoxes() {
     unexpectedBoxes_.setInterval(5);
     QObject::connect(&unexpectedBoxes_, &QTimer::timeout, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || expectingBoxes_ > 0)
+        if (!box || !box->isVisible() || expectedBoxScopes > 0)
             return;
         QTest::qFail(
             qPrintable(

@@ -79,8 +79,8 @@ public:
     // While one lives, message boxes are expected: a step of the test answers them.
     class ExpectingMessageBoxes {
     public:
-        ExpectingMessageBoxes() { ++expectingBoxes_; }
-        ~ExpectingMessageBoxes() { --expectingBoxes_; }
+        ExpectingMessageBoxes() { ++expectedBoxScopes; }
+        ~ExpectingMessageBoxes() { --expectedBoxScopes; }
         ExpectingMessageBoxes(const ExpectingMessageBoxes&) = delete;
         ExpectingMessageBoxes& operator=(const ExpectingMessageBoxes&) = delete;
     };
@@ -92,7 +92,7 @@ private:
 
     ScratchFolder scratch_;
     QTimer unexpectedBoxes_;
-    static inline int expectingBoxes_ = 0;
+    static inline int expectedBoxScopes = 0;
 
 protected:
     // Shows a new window as start-up does and makes it the active one, so that keys go to its

@@ -1,5 +1,8 @@
 #include "records/csv.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace ionvale::records {
 
 namespace {
@@ -116,21 +119,69 @@ bool isBlankLine(std::string_view text, std::size_t at) {
     return at < text.size() && (text[at] == '\n' || text[at] == '\r');
 }
 
-} // namespace
-
-CsvTable readCsv(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    CsvTable table;
-    table.separator = separatorOf(text);
-    Reader reader{text, table.separator};
+// Records of whole lines of text, the first of which is line `line`.
+std::vector<CsvRecord> recordsOf(std::string_view text, char separator, std::size_t& line) {
+    std::vector<CsvRecord> records;
+    Reader reader{text, separator, 0, line};
     while (!reader.atEnd()) {
         if (isBlankLine(text, reader.at)) {
             reader.takeLineEnd();
             continue;
         }
-        table.records.push_back(reader.record());
+        records.push_back(reader.record());
     }
+    line = reader.line;
+    return records;
+}
+
+} // namespace
+
+CsvStream::CsvStream(std::istream& in) : in_(in) {}
+
+// Reads whole lines into the block until it holds `bytes` and no quote is open, or up to the end.
+bool CsvStream::readBlock(std::size_t bytes) {
+    constexpr std::size_t longestOpenQuote = std::size_t{1} << 20;
+    block_.clear();
+    std::size_t quotes = 0;
+    while (block_.size() < bytes || (quotes % 2 == 1 && block_.size() < bytes + longestOpenQuote)) {
+        if (!std::getline(in_, line_))
+            break;
+        quotes += static_cast<std::size_t>(std::count(line_.begin(), line_.end(), '"'));
+        block_ += line_;
+        if (!in_.eof())
+            block_ += '\n';
+    }
+    return !block_.empty();
+}
+
+std::vector<CsvRecord> CsvStream::next(std::size_t bytes) {
+    std::vector<CsvRecord> records;
+    while (records.empty() && nulLine_ == 0 && readBlock(bytes)) {
+        std::string_view text = block_;
+        if (!started_) {
+            started_ = true;
+            if (text.starts_with("\xEF\xBB\xBF"))
+                text.remove_prefix(3);
+            separator_ = separatorOf(text);
+        }
+        if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+            nulLine_ = nextLine_ + static_cast<std::size_t>(
+                                       std::count(text.begin(), text.begin() + nul, '\n'));
+            return {};
+        }
+        records = recordsOf(text, separator_, nextLine_);
+    }
+    return records;
+}
+
+CsvTable readCsv(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    CsvStream stream(in);
+    CsvTable table;
+    for (auto block = stream.next(text.size() + 1); !block.empty(); block = stream.next(1 << 16))
+        table.records.insert(table.records.end(), std::make_move_iterator(block.begin()),
+                             std::make_move_iterator(block.end()));
+    table.separator = stream.separator();
     return table;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,33 @@ struct CsvRecord {
 struct CsvTable {
     char separator = ',';
     std::vector<CsvRecord> records; // blank lines are skipped
+};
+
+// Records read from a stream a block at a time, so that a table of any length is read in bounded
+// memory. A block ends at a line break outside quotes; a record whose quote stays open for more
+// than a mebibyte is read as malformed there (its quote is not closed), as the reader would read
+// it at the end of the text.
+class CsvStream {
+public:
+    explicit CsvStream(std::istream& in);
+
+    char separator() const { return separator_; }
+
+    // The next records, about `bytes` of text or up to the end; empty only at the end. A NUL byte
+    // stops reading: then `nulLine` is the line that holds it and no more records come.
+    std::vector<CsvRecord> next(std::size_t bytes);
+    std::size_t nulLine() const { return nulLine_; }
+
+private:
+    bool readBlock(std::size_t bytes);
+
+    std::istream& in_;
+    std::string block_;
+    std::string line_;
+    char separator_ = ',';
+    std::size_t nextLine_ = 1;
+    std::size_t nulLine_ = 0;
+    bool started_ = false;
 };
 
 // Never fails as a whole: a quote left open ends its record with an error, and reading goes on at

@@ -1,5 +1,7 @@
 #include "records/replay.h"
 
+#include "sheet/handlers.h"
+
 #include <algorithm>
 #include <array>
 
@@ -27,9 +29,7 @@ void typeInto(FieldSheet& sheet, Field field, std::string_view text) {
     if (sheet.text(field) == text)
         return;
     // Only the fields with a change reaction see the keys; the others end the same either way.
-    constexpr std::array reacting{p1, p2, p3, v2, v3, Area, I};
-    const bool reacts = std::find(reacting.begin(), reacting.end(), field) != reacting.end();
-    if (reacts && !text.empty() && text.size() <= longestTyped) {
+    if (changeReactionOf(field) != nullptr && !text.empty() && text.size() <= longestTyped) {
         sheet.write(field, text.substr(0, 1));
         for (char key : text.substr(1))
             sheet.write(field, sheet.text(field) + key);
@@ -43,7 +43,7 @@ void typeRun(FieldSheet& sheet, const Run& run, bool p3BeforeP2) {
         const Field picker = elementColumns[k].element;
         const ElementChoice& choice = run.elements[k];
         if (choice.row >= 0)
-            sheet.choose(nameOf(picker), choice.row);
+            sheet.choose(picker, choice.row);
         typeInto(sheet, picker, choice.text);
     }
     const std::string_view valency1 = runInput(run, v1);
@@ -77,7 +77,7 @@ void typeEnteredInputs(FieldSheet& sheet, const Run& run) {
     sheet.clear();
     for (std::size_t k = 0; k < run.elements.size(); ++k)
         if (run.elements[k].row >= 0)
-            sheet.choose(nameOf(elementColumns[k].element), run.elements[k].row);
+            sheet.choose(elementColumns[k].element, run.elements[k].row);
     for (Field field : {v1, v2, v3, W, t, Area, I, Volt, p1, p2, p3})
         if (const std::string_view text = runInput(run, field); !text.empty())
             typeInto(sheet, field, text);

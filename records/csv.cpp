@@ -29,6 +29,8 @@ struct Reader {
     char separator;
     std::size_t at = 0;
     std::size_t line = 1;
+    bool final = true;       // false while more text may follow the end of `text`
+    bool incomplete = false; // a quote open at the end of a text that is not final
 
     bool atEnd() const { return at >= text.size(); }
 
@@ -61,6 +63,12 @@ struct Reader {
         for (;;) {
             if (!atEnd() && text[at] == '"') {
                 if (!quotedField(field)) {
+                    if (!final) { // the rest of the field comes with more text
+                        incomplete = true;
+                        at = start;
+                        line = record.line;
+                        return record;
+                    }
                     record.error = "a quote opened on this line is not closed";
                     at = start; // resume at the next line: one bad record costs no others
                     line = record.line;
@@ -119,57 +127,66 @@ bool isBlankLine(std::string_view text, std::size_t at) {
     return at < text.size() && (text[at] == '\n' || text[at] == '\r');
 }
 
-// Records of whole lines of text, the first of which is line `line`.
-std::vector<CsvRecord> recordsOf(std::string_view text, char separator, std::size_t& line) {
-    std::vector<CsvRecord> records;
-    Reader reader{text, separator, 0, line};
+// The records of whole lines of text, the first of which is line `line`; where the text is not
+// final, up to a record whose quote is still open at its end. Returns how much it consumed.
+std::size_t readRecords(std::string_view text, char separator, bool final, std::size_t& line,
+                        std::vector<CsvRecord>& records) {
+    Reader reader{text, separator, 0, line, final};
     while (!reader.atEnd()) {
         if (isBlankLine(text, reader.at)) {
             reader.takeLineEnd();
             continue;
         }
-        records.push_back(reader.record());
+        CsvRecord record = reader.record();
+        if (reader.incomplete)
+            break;
+        records.push_back(std::move(record));
     }
     line = reader.line;
-    return records;
+    return reader.at;
 }
 
 } // namespace
 
 CsvStream::CsvStream(std::istream& in) : in_(in) {}
 
-// Reads whole lines into the block until it holds `bytes` and no quote is open, or up to the end.
-bool CsvStream::readBlock(std::size_t bytes) {
-    constexpr std::size_t longestOpenQuote = std::size_t{1} << 20;
-    block_.clear();
-    std::size_t quotes = 0;
-    while (block_.size() < bytes || (quotes % 2 == 1 && block_.size() < bytes + longestOpenQuote)) {
-        if (!std::getline(in_, line_))
-            break;
-        quotes += static_cast<std::size_t>(std::count(line_.begin(), line_.end(), '"'));
+// Appends whole lines to the block, about `bytes` of them, or up to the end.
+void CsvStream::readBlock(std::size_t bytes) {
+    const std::size_t goal = block_.size() + bytes;
+    while (block_.size() < goal) {
+        if (!std::getline(in_, line_)) {
+            ended_ = true;
+            return;
+        }
+        if (line_.find('\0') != std::string::npos && nulLine_ == 0)
+            nulLine_ = nextLine_ + static_cast<std::size_t>(
+                                       std::count(block_.begin(), block_.end(), '\n'));
         block_ += line_;
-        if (!in_.eof())
-            block_ += '\n';
+        if (in_.eof()) {
+            ended_ = true;
+            return;
+        }
+        block_ += '\n';
     }
-    return !block_.empty();
 }
 
 std::vector<CsvRecord> CsvStream::next(std::size_t bytes) {
+    // A quote open for longer than this is read as not closed, so that a stray quote cannot make
+    // the rest of a table one record held in memory.
+    constexpr std::size_t longestOpenQuote = std::size_t{1} << 20;
     std::vector<CsvRecord> records;
-    while (records.empty() && nulLine_ == 0 && readBlock(bytes)) {
-        std::string_view text = block_;
+    while (records.empty() && nulLine_ == 0 && !(ended_ && block_.empty())) {
+        readBlock(bytes);
+        if (nulLine_ != 0)
+            return {};
         if (!started_) {
             started_ = true;
-            if (text.starts_with("\xEF\xBB\xBF"))
-                text.remove_prefix(3);
-            separator_ = separatorOf(text);
+            if (block_.starts_with("\xEF\xBB\xBF"))
+                block_.erase(0, 3);
+            separator_ = separatorOf(block_);
         }
-        if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-            nulLine_ = nextLine_ + static_cast<std::size_t>(
-                                       std::count(text.begin(), text.begin() + nul, '\n'));
-            return {};
-        }
-        records = recordsOf(text, separator_, nextLine_);
+        const bool final = ended_ || block_.size() > bytes + longestOpenQuote;
+        block_.erase(0, readRecords(block_, separator_, final, nextLine_, records));
     }
     return records;
 }

@@ -24,10 +24,9 @@ struct CsvTable {
     std::vector<CsvRecord> records; // blank lines are skipped
 };
 
-// Records read from a stream a block at a time, so that a table of any length is read in bounded
-// memory. A block ends at a line break outside quotes; a record whose quote stays open for more
-// than a mebibyte is read as malformed there (its quote is not closed), as the reader would read
-// it at the end of the text.
+// Records read from a stream a block of lines at a time, so that a table of any length is read in
+// bounded memory, each record as readCsv() reads it from the whole text; only a quote that stays
+// open for more than a mebibyte is read as not closed there, as it would be at the end.
 class CsvStream {
 public:
     explicit CsvStream(std::istream& in);
@@ -40,7 +39,7 @@ public:
     std::size_t nulLine() const { return nulLine_; }
 
 private:
-    bool readBlock(std::size_t bytes);
+    void readBlock(std::size_t bytes);
 
     std::istream& in_;
     std::string block_;
@@ -49,6 +48,7 @@ private:
     std::size_t nextLine_ = 1;
     std::size_t nulLine_ = 0;
     bool started_ = false;
+    bool ended_ = false;
 };
 
 // Never fails as a whole: a quote left open ends its record with an error, and reading goes on at

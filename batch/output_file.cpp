@@ -4,12 +4,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <random>
-#include <system_error>
-
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <system_error>
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -201,7 +200,8 @@ std::string OutputFile::commit() {
     if (!flushed || closed != 0)
         return fail(reason(failed));
 #ifdef _WIN32
-    // ReplaceFileW keeps the old file's attributes, security and streams; MoveFileExW for a new one.
+    // ReplaceFileW keeps the old file's attributes, security and streams; MoveFileExW for a new
+    // one.
     std::error_code error;
     const bool replaced =
         std::filesystem::exists(target_, error)

@@ -1,6 +1,7 @@
-// What ionvale-batch costs for a table of 10^5 runs, against the floor of the same runs on the
-// sheet alone: each run's inputs written and Calculate clicked, nothing read or written as CSV.
-// The last line gives the ratio.
+// What ionvale-batch costs for a table of 10^5 runs on one thread, against the floor of the same
+// runs on the sheet alone: each run's inputs written and Calculate clicked, nothing read or written
+// as CSV. Then 10^6 runs streamed on one thread and on every core. The last lines give the ratio
+// and the times.
 #include "records/batch.h"
 #include "records/csv.h"
 #include "sheet/element_table.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,13 +52,6 @@ const std::vector<std::vector<std::string>>& runs() {
     return table;
 }
 
-std::string csvOfRuns() {
-    std::string csv = ionvale::records::csvRecord({std::begin(columns), std::end(columns)}, ',');
-    for (const auto& row : runs())
-        csv += ionvale::records::csvRecord(row, ',');
-    return csv;
-}
-
 std::vector<int> elementRows(const std::vector<std::string>& row) {
     std::vector<int> rows(3, -1);
     for (std::size_t k = 0; k < 3; ++k)
@@ -88,14 +83,47 @@ void BM_SheetCalculate(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetCalculate)->Unit(benchmark::kMillisecond);
 
+// The table streamed as ionvale-batch streams it, `copies` times over, its output counted.
+std::size_t streamBatch(const std::string& rows, int copies, unsigned jobs) {
+    std::string csv = ionvale::records::csvRecord({std::begin(columns), std::end(columns)}, ',');
+    for (int i = 0; i < copies; ++i)
+        csv += rows;
+    std::istringstream in(std::move(csv));
+    std::size_t written = 0;
+    ionvale::records::BatchOptions options;
+    options.jobs = jobs;
+    (void)ionvale::records::runBatch(
+        in,
+        [&](std::string_view text) {
+            written += text.size();
+            return true;
+        },
+        options);
+    return written;
+}
+
+const std::string& rowsOfRuns() {
+    static const std::string rows = [] {
+        std::string text;
+        for (const auto& row : runs())
+            text += ionvale::records::csvRecord(row, ',');
+        return text;
+    }();
+    return rows;
+}
+
 void BM_Batch(benchmark::State& state) {
-    const std::string csv = csvOfRuns();
-    for (auto _ : state) {
-        const ionvale::records::BatchOutcome outcome = ionvale::records::runBatch(csv);
-        benchmark::DoNotOptimize(outcome.output.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(streamBatch(rowsOfRuns(), 1, 1));
 }
 BENCHMARK(BM_Batch)->Unit(benchmark::kMillisecond);
+
+void BM_BatchMillionRows(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(streamBatch(rowsOfRuns(), 10, unsigned(state.range(0))));
+}
+// One thread, then one a core (0).
+BENCHMARK(BM_BatchMillionRows)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -103,6 +131,11 @@ int main(int argc, char** argv) {
     const ionvale::bench::RunTimes times = ionvale::bench::runBenchmarks(argc, argv);
     const double ratio = times.ratio("BM_Batch", "BM_SheetCalculate");
     if (ratio > 0)
-        std::printf("ionvale-batch / sheet Calculate over %d runs: %.2f (at most 1.5)\n", runCount,
-                    ratio);
+        std::printf(
+            "ionvale-batch / sheet Calculate over %d runs, one thread: %.2f (at most 1.2)\n",
+            runCount, ratio);
+    const double cores =
+        times.ratio("BM_BatchMillionRows/1/iterations:1", "BM_BatchMillionRows/0/iterations:1");
+    if (cores > 0)
+        std::printf("10^6 runs, one thread over every core: %.2f\n", cores);
 }

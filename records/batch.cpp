@@ -40,15 +40,17 @@ constexpr std::size_t batchColumnCount = std::size(batchColumns);
 constexpr std::size_t firstRunInput = elementColumns.size();
 
 static_assert(batchColumnCount == firstRunInput + runInputFields.size());
-static_assert([] {
-    for (std::size_t k = 0; k < firstRunInput; ++k)
-        if (batchColumns[k].field != elementColumns[k].element)
-            return false;
-    for (std::size_t i = 0; i < runInputFields.size(); ++i)
-        if (batchColumns[firstRunInput + i].field != runInputFields[i])
-            return false;
-    return true;
-}(), "batchColumns: the elements, then the run's inputs in their order");
+static_assert(
+    [] {
+        for (std::size_t k = 0; k < firstRunInput; ++k)
+            if (batchColumns[k].field != elementColumns[k].element)
+                return false;
+        for (std::size_t i = 0; i < runInputFields.size(); ++i)
+            if (batchColumns[firstRunInput + i].field != runInputFields[i])
+                return false;
+        return true;
+    }(),
+    "batchColumns: the elements, then the run's inputs in their order");
 
 // How many rows' messages the summary keeps for standard error.
 constexpr std::size_t firstMessagesKept = 10;
@@ -221,26 +223,28 @@ public:
         const bool computed = message.empty();
         if (computed)
             message = computeRow();
+        if (!message.empty())
+            message.insert(0, "line " + std::to_string(record.line) + ": ");
         fields_.clear();
         for (const OutputColumn& column : layout_.output) {
             switch (column.kind) {
             case OutputColumn::Kind::Input:
-                fields_.push_back(computed ? numberOutput(sheet_.text(batchColumns[column.index].field),
-                                                          layout_.separator)
-                                           : cells_[column.index]);
+                fields_.push_back(computed
+                                      ? numberOutput(sheet_.text(batchColumns[column.index].field),
+                                                     layout_.separator)
+                                      : cells_[column.index]);
                 break;
             case OutputColumn::Kind::Carried:
                 fields_.push_back(column.index < record.fields.size() ? record.fields[column.index]
                                                                       : std::string());
                 break;
             case OutputColumn::Kind::Result:
-                fields_.push_back(computed ? numberOutput(sheet_.text(runResultFields[column.index]),
-                                                          layout_.separator)
-                                           : std::string());
+                fields_.push_back(computed
+                                      ? numberOutput(sheet_.text(runResultFields[column.index]),
+                                                     layout_.separator)
+                                      : std::string());
                 break;
             case OutputColumn::Kind::Message:
-                if (!message.empty())
-                    message = "line " + std::to_string(record.line) + ": " + message;
                 fields_.push_back(message);
                 break;
             }
@@ -310,9 +314,10 @@ private:
                 continue;
             if (!message.empty())
                 message += "; ";
-            message += std::string(nameOf(field)) + " was " + numberOutput(given, layout_.separator) +
-                       (now.empty() ? ", the sheet emptied it"
-                                    : ", the sheet made it " + numberOutput(now, layout_.separator));
+            message +=
+                std::string(nameOf(field)) + " was " + numberOutput(given, layout_.separator) +
+                (now.empty() ? ", the sheet emptied it"
+                             : ", the sheet made it " + numberOutput(now, layout_.separator));
         }
         return message;
     }
@@ -344,8 +349,8 @@ BatchSummary runBatch(std::istream& in, const BatchWriter& write, const BatchOpt
     std::vector<CsvRecord> records = csv.next(blockBytes);
     const auto notText = [&] {
         summary.readable = false;
-        summary.error = "it is not a text table (line " + std::to_string(csv.nulLine()) +
-                        " holds a NUL byte)";
+        summary.error =
+            "it is not a text table (line " + std::to_string(csv.nulLine()) + " holds a NUL byte)";
         return summary;
     };
     if (records.empty()) {

@@ -25,11 +25,12 @@ struct RowMessage {
 };
 
 struct BatchSummary {
-    bool readable = true;             // false when the table cannot be read: then `error` says why
-    bool written = true;              // false when `write` failed: the rest was not computed
-    std::string error;                // why the table cannot be read
-    std::size_t rows = 0;             // rows read
-    std::size_t rowsWithMessages = 0; // rows with a message, a fault, a rewritten input or malformed
+    bool readable = true; // false when the table cannot be read: then `error` says why
+    bool written = true;  // false when `write` failed: the rest was not computed
+    std::string error;    // why the table cannot be read
+    std::size_t rows = 0; // rows read
+    std::size_t rowsWithMessages =
+        0; // rows with a message, a fault, a rewritten input or malformed
     std::vector<RowMessage> firstMessages; // the first few rows with a message
 };
 

@@ -159,8 +159,8 @@ void CsvStream::readBlock(std::size_t bytes) {
             return;
         }
         if (line_.find('\0') != std::string::npos && nulLine_ == 0)
-            nulLine_ = nextLine_ + static_cast<std::size_t>(
-                                       std::count(block_.begin(), block_.end(), '\n'));
+            nulLine_ = nextLine_ +
+                       static_cast<std::size_t>(std::count(block_.begin(), block_.end(), '\n'));
         block_ += line_;
         if (in_.eof()) {
             ended_ = true;

@@ -5,7 +5,6 @@
 #include "person.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <tuple>
 
@@ -110,8 +109,10 @@ TEST(Batch, EveryRowGivesTheDigitsOfThePersonAtTheSheet) {
             if (!rows[r][i].empty() && shown != rows[r][i] && shown != "?")
                 changes.push_back(std::string(header[i]) + " was " + rows[r][i]);
         }
-        if (!messages.empty())
-            EXPECT_TRUE(message.starts_with(where + messages.front())) << "row " << r << ": " << message;
+        if (!messages.empty()) {
+            EXPECT_TRUE(message.starts_with(where + messages.front()))
+                << "row " << r << ": " << message;
+        }
         for (const std::string& change : changes)
             EXPECT_NE(message.find(change), std::string::npos) << "row " << r << ": " << message;
         results += !sheet.text("Eet").empty();
@@ -162,16 +163,17 @@ TEST(Batch, MalformedRowsGetTheirLineAndTheOthersStillCompute) {
     EXPECT_EQ(table.at(3, "Message"),
               "line 5: Element1 \"Kryptonite\" is not an element of the table");
     EXPECT_EQ(table.at(4, "Message"), "line 6: a quote opened on this line is not closed");
-    EXPECT_EQ(table.at(6, "Message"), "line 8: Enter percentage of element #1 in weight % (p1 marked ?)");
+    EXPECT_EQ(table.at(6, "Message"),
+              "line 8: Enter percentage of element #1 in weight % (p1 marked ?)");
     EXPECT_EQ(table.at(6, "c1"), "");
     EXPECT_EQ(table.at(2, "c1"), "");
 }
 
 TEST(Batch, AHeaderItCannotReadStopsTheWholeTable) {
     // Named twice (also in another case), an open quote, text after a quote, a NUL byte.
-    for (const std::string csv : {std::string(), std::string("v1,Valency 1\n2,2\n"),
-                                  std::string("W,w\n1,2\n"), std::string("\"v1\n"),
-                                  std::string("v1,\"t\"x\n1,2\n"), std::string("v1\n2\n\0\n", 7)}) {
+    for (const std::string& csv :
+         {std::string(), std::string("v1,Valency 1\n2,2\n"), std::string("W,w\n1,2\n"),
+          std::string("\"v1\n"), std::string("v1,\"t\"x\n1,2\n"), std::string("v1\n2\n\0\n", 7)}) {
         const records::BatchOutcome outcome = records::runBatch(csv);
         EXPECT_FALSE(outcome.readable) << csv;
         EXPECT_FALSE(outcome.error.empty()) << csv;
@@ -209,8 +211,9 @@ TEST_P(BatchLayout, KeepsTheLabsColumnsBesideTheirRows) {
     EXPECT_EQ(table.at(0, "c1"), c.firstRow.size() > 16 ? "" : "63.270391");
 }
 
-const std::vector<std::string> inputs = {"Element1", "Element2", "Element3", "v1", "v2",   "v3", "p1",
-                                         "p2",       "p3",       "W",        "t",  "Area", "I",  "Volt"};
+const std::vector<std::string> inputs = {"Element1", "Element2", "Element3", "v1",  "v2",
+                                         "v3",       "p1",       "p2",       "p3",  "W",
+                                         "t",        "Area",     "I",        "Volt"};
 std::vector<std::string> with(std::vector<std::string> columns,
                               std::initializer_list<std::pair<std::size_t, const char*>> added) {
     std::size_t shift = 0;
@@ -223,12 +226,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BatchLayout,
     testing::Values(
         LayoutCase{"field_names_in_any_case_with_blanks",
-                   " element1 ,V1,P1,w,T,AREA,i,volt\n" + copper + "\n", inputs,
+                   " element1 ,V1,P1,w,T,AREA,i,volt\n" + copper + "\n",
+                   inputs,
                    {"Copper", "", "", "2", "", "", "100", "0", "", "1.5", "3600", "100", "2", "3"}},
         LayoutCase{"readable_names_in_any_case",
                    "ELEMENT 1,valency 1,weight % 1,deposit weight (G),Duration (s),area (cm^2),"
-                   "CURRENT (A),Cell Voltage (V)\n" + copper + "\n",
-                   inputs, {"Copper", "", "", "2"}},
+                   "CURRENT (A),Cell Voltage (V)\n" +
+                       copper + "\n",
+                   inputs,
+                   {"Copper", "", "", "2"}},
         LayoutCase{"a_sample_id_first_and_an_operator_last",
                    "Sample,Element1,v1,p1,W,t,Area,I,Volt,Operator\n\"S-17, \"\"b\"\"\"," + copper +
                        ",Ann\n",
@@ -241,11 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                    with(inputs, {{4, "Date"}, {14, ""}}),
                    {"Copper", "", "", "2", "2026-12-24", "", "", "100", "0", "", "1.5", "3600",
                     "100", "2", "3", "x"}},
-        LayoutCase{"a_short_row_keeps_its_cells_and_computes_nothing",
-                   "Sample,Element1,v1,p1,W,t,Area,I,Volt,Note\nS-2,Copper,2,100\n",
-                   with(inputs, {{0, "Sample"}, {14, "Note"}}),
-                   {"S-2", "Copper", "", "", "2", "", "", "100", "", "", "", "", "", "", "", "",
-                    ""}}),
+        LayoutCase{
+            "a_short_row_keeps_its_cells_and_computes_nothing",
+            "Sample,Element1,v1,p1,W,t,Area,I,Volt,Note\nS-2,Copper,2,100\n",
+            with(inputs, {{0, "Sample"}, {14, "Note"}}),
+            {"S-2", "Copper", "", "", "2", "", "", "100", "", "", "", "", "", "", "", "", ""}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Batch, SaysWhatTheSheetRewroteOfTheRowAndWhereItStopped) {
@@ -262,10 +268,10 @@ TEST(Batch, SaysWhatTheSheetRewroteOfTheRowAndWhereItStopped) {
     EXPECT_EQ(outcome.rows, 6u);
     EXPECT_EQ(outcome.rowsWithMessages, 5u);
     const Table table = outputOf(outcome);
-    const char* const expected[] = {
+    const std::string expected[] = {
         "line 2: p1 was 50, the sheet made it 100",
-        "line 3: Element2 was Nickel, the sheet emptied it; p1 was 60, the sheet made it 100; p2 "
-        "was 40, the sheet made it 0",
+        std::string("line 3: Element2 was Nickel, the sheet emptied it; ") +
+            "p1 was 60, the sheet made it 100; p2 was 40, the sheet made it 0",
         "line 4: p2 was 20, the sheet made it 25",
         "line 6: the calculation stopped at a fault: a division by zero or a number beyond range",
         "line 7: Enter applied current in amperes (I marked ?)",
@@ -278,17 +284,18 @@ TEST(Batch, SaysWhatTheSheetRewroteOfTheRowAndWhereItStopped) {
 
 TEST(Batch, WritesTheDecimalCommaOnlyWhereTheTableHadIt) {
     for (const auto& [csv, c1, w] :
-         {std::tuple{"Element1;v1;p1;W;t;Area;I;Volt\nCopper;2;100;1,5;3600;100;2;3\n",
-                     "63,270391", "1,5"},
-          std::tuple{"Element1;v1;p1;W;t;Area;I;Volt\nCopper;2;100;1.5;3600;100;2;3\n",
-                     "63,270391", "1,5"},
-          std::tuple{"Element1,v1,p1,W,t,Area,I,Volt\nCopper,2,100,1.5,3600,100,2,3\n",
-                     "63.270391", "1.5"}}) {
+         {std::tuple{"Element1;v1;p1;W;t;Area;I;Volt\nCopper;2;100;1,5;3600;100;2;3\n", "63,270391",
+                     "1,5"},
+          std::tuple{"Element1;v1;p1;W;t;Area;I;Volt\nCopper;2;100;1.5;3600;100;2;3\n", "63,270391",
+                     "1,5"},
+          std::tuple{"Element1,v1,p1,W,t,Area,I,Volt\nCopper,2,100,1.5,3600,100,2,3\n", "63.270391",
+                     "1.5"}}) {
         const records::BatchOutcome outcome = records::runBatch(csv);
         const Table table = outputOf(outcome);
         EXPECT_EQ(table.at(0, "c1"), c1) << csv;
         EXPECT_EQ(table.at(0, "W"), w) << csv;
-        EXPECT_EQ(outcome.output.find(';') != std::string::npos, std::string_view(c1).find(',') != std::string_view::npos);
+        EXPECT_EQ(outcome.output.find(';') != std::string::npos,
+                  std::string_view(c1).find(',') != std::string_view::npos);
     }
     // In a ',' table a decimal comma splits the cell: the row is one cell too long.
     const Table split = outputOf(
@@ -301,10 +308,10 @@ TEST(Batch, ReadableNamesCarryTheirUnits) {
     options.readableNames = true;
     const auto outcome = records::runBatch("Element1,v1\nCopper,2\n", options);
     const Table table = outputOf(outcome);
-    for (const char* name : {"Element 1", "Valency 1", "Deposit weight (g)",
-                             "Partial current efficiency of element 1 (%)",
-                             "Energy required per gram of element 3 (Wh/g)", "Net energy required (Wh/g)",
-                             "Message"})
+    for (const char* name :
+         {"Element 1", "Valency 1", "Deposit weight (g)",
+          "Partial current efficiency of element 1 (%)",
+          "Energy required per gram of element 3 (Wh/g)", "Net energy required (Wh/g)", "Message"})
         EXPECT_NE(std::find(table.columns.begin(), table.columns.end(), name), table.columns.end())
             << name;
     // and the input columns read back.
@@ -315,18 +322,19 @@ TEST(Batch, ReadableNamesCarryTheirUnits) {
 TEST(Batch, ManyThreadsWriteWhatOneWrites) {
     std::mt19937 random(2412);
     std::string csv = "Sample," + records::csvRecord({std::begin(header), std::end(header)}, ',');
-    for (int r = 0; r < 4000; ++r)
+    // Enough rows for more blocks than three threads keep ahead of the one written.
+    for (int r = 0; r < 8000; ++r)
         csv += "S" + std::to_string(r) + "," + records::csvRecord(randomRow(random), ',');
     records::BatchOptions one, many;
     one.jobs = 1;
-    many.jobs = 7;
+    many.jobs = 3;
     const auto serial = records::runBatch(csv, one);
     const auto parallel = records::runBatch(csv, many);
-    EXPECT_EQ(serial.rows, 4000u);
+    EXPECT_EQ(serial.rows, 8000u);
     EXPECT_EQ(serial.rowsWithMessages, parallel.rowsWithMessages);
     EXPECT_TRUE(serial.output == parallel.output);
     const Table table = outputOf(parallel);
-    for (std::size_t r = 0; r < 4000; r += 997)
+    for (std::size_t r = 0; r < 8000; r += 997)
         EXPECT_EQ(table.at(r, "Sample"), "S" + std::to_string(r));
 }
 
@@ -340,8 +348,8 @@ TEST(Batch, StopsAtTheFirstWriteThatFails) {
         std::size_t writes = 0;
         records::BatchOptions options;
         options.jobs = jobs;
-        const auto summary =
-            records::runBatch(in, [&](std::string_view) { return ++writes < 2; }, options);
+        const auto summary = records::runBatch(
+            in, [&](std::string_view) { return ++writes < 2; }, options);
         EXPECT_FALSE(summary.written);
         EXPECT_EQ(writes, 2u);
         EXPECT_LT(summary.rows, 3000u);

@@ -1,7 +1,6 @@
 #include "records/csv.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace ionvale {

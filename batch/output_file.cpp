@@ -135,6 +135,7 @@ void OutputFile::discard() {
 std::string OutputFile::open(const std::filesystem::path& target) {
     name_ = target.string();
     target_ = throughLinks(target);
+    target_.make_preferred(); // ReplaceFileW takes no '/' between folders
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(target_, error);
     const bool exists = std::filesystem::exists(status);

@@ -24,8 +24,10 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <variant>
 
 namespace ionvale {
@@ -83,6 +85,14 @@ QString fieldList(const std::vector<Field>& fields) {
 // The file's text when it may be a run file; else tells why not and gives nothing.
 std::optional<QByteArray> readRunFile(MainWindow& window, const QString& path) {
     const QString name = QFileInfo(path).fileName();
+    // A FIFO or a device is refused before it is opened: opening a FIFO waits for a writer.
+    std::error_code error;
+    const auto status =
+        std::filesystem::status(std::filesystem::path(path.toStdU16String()), error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        tell(window, QStringLiteral("%1 is not a run file: it is not a regular file.").arg(name));
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         tell(window, QStringLiteral("%1 cannot be read: %2").arg(name, file.errorString()));

@@ -14,6 +14,9 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -134,6 +137,7 @@ private slots:
     void everyFileDialogStartsInTheWorkingFolder();
     void aBadFileLeavesTheSheetAsItWas_data();
     void aBadFileLeavesTheSheetAsItWas();
+    void aFifoIsRefusedAtOnce();
     void resultsThatNowDifferAreReported();
     void aboutNamesTheVersionAndClosesWithEscape();
 
@@ -295,6 +299,24 @@ void RecordsTest::aBadFileLeavesTheSheetAsItWas() {
     QVERIFY2(message.contains(says), qPrintable(message));
     QVERIFY(message.contains(u"bad.ionvale"_s));
     QCOMPARE(shownTexts(), before);
+}
+
+// A FIFO named like a run file would block the window in open() until a writer came.
+void RecordsTest::aFifoIsRefusedAtOnce() {
+#ifdef Q_OS_WIN
+    QSKIP("FIFOs are POSIX's");
+#else
+    const QString path = folder_.filePath(u"x.ionvale"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    enterTypicalCopper();
+    const QStringList before = shownTexts();
+    QString message;
+    ModalScript({typePath(path), answer(QMessageBox::Ok, &message)}).run([&] {
+        window->formAction("openRun")->trigger();
+    });
+    QCOMPARE(message, u"x.ionvale is not a run file: it is not a regular file."_s);
+    QCOMPARE(shownTexts(), before);
+#endif
 }
 
 void RecordsTest::resultsThatNowDifferAreReported() {

@@ -83,7 +83,8 @@ std::string resultsTsv(const FieldSheet& sheet) {
 }
 
 std::string resultsHtml(const FieldSheet& sheet) {
-    std::string out = "<table>\n<tr><th>Quantity</th><th>Unit</th>";
+    // The charset said, so that a spreadsheet pasting it reads "µ" or an element's name as UTF-8.
+    std::string out = "<meta charset=\"utf-8\">\n<table>\n<tr><th>Quantity</th><th>Unit</th>";
     for (std::string_view column : resultsTableColumns)
         out += "<th>" + escapedHtml(column) + "</th>";
     out += "</tr>\n";

@@ -77,6 +77,7 @@ TEST(ResultsTable, NoTypedTextSplitsACellAndHtmlEscapesEveryText) {
     EXPECT_NE(html.find("<td>Cu\t&lt;b&gt;&amp;&quot;x&quot;\nNi</td>"), std::string::npos) << html;
     EXPECT_EQ(html.find("<b>"), std::string::npos);
     EXPECT_NE(html.find("<th>Element # 1</th>"), std::string::npos);
+    EXPECT_TRUE(html.starts_with("<meta charset=\"utf-8\">")) << html;
 }
 
 } // namespace

@@ -48,10 +48,10 @@ TEST(Csv, AMalformedRecordCostsOnlyItself) {
 }
 
 TEST(Csv, WritesWhatItReadsBack) {
-    const Fields fields{"plain", "", "a;b", "a,b", "\"q\"", "two\nlines", " blank"};
+    const Fields fields{"plain", "", "a;b", "a,b", "\"q\"", "two\nlines", " blank", "cr\rin"};
     for (char separator : {',', ';'}) {
         const std::string text =
-            records::csvRecord(Fields{"h1", "h2", "h3", "h4", "h5", "h6", "h7"}, separator) +
+            records::csvRecord(Fields{"h1", "h2", "h3", "h4", "h5", "h6", "h7", "h8"}, separator) +
             records::csvRecord(fields, separator);
         const auto table = records::readCsv(text);
         EXPECT_EQ(table.separator, separator);

@@ -1,6 +1,8 @@
 // Ends the program once its window has painted its first frame, and tells the start-up benchmark
 // when that was: a line "painted" on the standard output, which the benchmark times as it
-// arrives. The benchmark times the exit from the process's end.
+// arrives (on Windows the C runtime writes it as "painted\r\n"). The benchmark times the exit from
+// the process's end. Under callgrind, the benchmark has the counts dumped as announce() is
+// entered, which splits the instructions to the first frame from those of the exit.
 #pragma once
 
 #include <QCoreApplication>
@@ -23,8 +25,7 @@ protected:
         if (event->type() == QEvent::Paint && !quitting_) {
             quitting_ = true;
             QTimer::singleShot(0, QCoreApplication::instance(), [] {
-                std::fputs("painted\n", stdout);
-                std::fflush(stdout);
+                announce();
                 QCoreApplication::quit();
             });
         }
@@ -32,6 +33,12 @@ protected:
     }
 
 private:
+    // Kept a call of its own, so that callgrind's --dump-before finds it by name.
+    [[gnu::noinline]] static void announce() {
+        std::fputs("painted\n", stdout);
+        std::fflush(stdout);
+    }
+
     bool quitting_ = false;
 };
 

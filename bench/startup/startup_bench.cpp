@@ -1,7 +1,8 @@
 // The start-up benchmark: how long the real window takes from process start to its first painted
-// frame and to its exit, and how much memory it holds at its peak, against two floors started and
-// ended the same way: a bare Qt Widgets window, and one that also draws a line of text in the
-// window's font. The three programs run in turns in one run of this driver, the order reversed
+// frame and to its exit, and how much memory it holds at its peak, against three floors started
+// and ended the same way: a bare Qt Widgets window, one that also draws a line of text in the
+// window's font, and the form's own widgets made the plain way with stock Qt widgets and none of
+// the program's logic. The four programs run in turns in one run of this driver, the order reversed
 // from one round to the next, so that a busy machine or a drift slows all alike; each figure is
 // the median, with the least and the greatest, of the rounds' ratios.
 //
@@ -10,8 +11,12 @@
 // With --runner, each program is started through that command: `--runner cmake/wine-run` runs
 // the Windows edition's programs under wine.
 //
-// usage: ionvale_startup_bench [--runs N] [--platforms offscreen,xvfb] [--runner COMMAND]
-//                              WINDOW_PROGRAM BARE_FLOOR_PROGRAM TEXT_FLOOR_PROGRAM
+// With --instructions, each program also runs once under callgrind on each platform, which counts
+// its instructions to the first frame and to its end: a figure that does not depend on the load.
+//
+// usage: ionvale_startup_bench [--runs N] [--platforms offscreen,xvfb] [--instructions]
+//                              [--runner COMMAND] WINDOW_PROGRAM BARE_FLOOR_PROGRAM
+//                              TEXT_FLOOR_PROGRAM FORM_FLOOR_PROGRAM
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -30,6 +35,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,6 +101,20 @@ double peakKibibytesOf(pid_t pid) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+// Whether the output holds the line "painted", ended as Linux ends lines or, from a Windows
+// program whose standard output is in text mode, as "\r\n".
+bool holdsPaintedLine(const std::string& output) {
+    std::size_t begin = 0;
+    for (std::size_t end; (end = output.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        std::string_view line(output.data() + begin, end - begin);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line == "painted")
+            return true;
+    }
+    return false;
+}
+
 class Runner {
 public:
     explicit Runner(std::vector<std::string> prefix) : prefix_(std::move(prefix)) {}
@@ -155,7 +175,7 @@ private:
             if (count <= 0)
                 return false;
             output.append(buffer, static_cast<std::size_t>(count));
-            if (output.find("painted\n") != std::string::npos)
+            if (holdsPaintedLine(output))
                 return true;
         }
         return false;
@@ -182,23 +202,29 @@ Spread spreadOf(std::vector<double> values) {
     return {values.front(), median, values.back()};
 }
 
-enum Program { Window, BareFloor, TextFloor };
-constexpr std::array programNames = {"window", "bare floor", "text floor"};
+enum Program { Window, BareFloor, TextFloor, FormFloor };
+constexpr std::size_t programCount = 4;
+constexpr std::array programNames = {"window", "bare floor", "text floor", "form floor"};
+constexpr std::array programKeys = {"window", "bare-floor", "text-floor", "form-floor"};
+constexpr std::array floors = {FormFloor, TextFloor, BareFloor};
 
-using Round = std::array<Sample, 3>;
+using Programs = std::array<std::string, programCount>;
+using Round = std::array<Sample, programCount>;
 
-std::vector<Round> measure(const Runner& runner, const std::array<std::string, 3>& programs,
-                           int runs, Environment& environment) {
-    constexpr int warmUps = 3; // the first runs fill the page cache and fontconfig's cache
+std::vector<Round> measure(const Runner& runner, const Programs& programs, int runs,
+                           Environment& environment) {
+    // The first runs fill the page cache and fontconfig's cache; a single run checks only that
+    // the programs work.
+    const int warmUps = runs > 1 ? 3 : 0;
     for (int run = 0; run < warmUps; ++run)
         for (const std::string& program : programs)
             runner.run(program, environment);
     std::vector<Round> rounds;
     for (int run = 0; run < runs; ++run) {
         // The window goes first in one round and last in the next.
-        const std::array<Program, 3> order = run % 2 == 0
-                                                 ? std::array{Window, BareFloor, TextFloor}
-                                                 : std::array{TextFloor, BareFloor, Window};
+        const std::array<Program, programCount> order =
+            run % 2 == 0 ? std::array{Window, FormFloor, BareFloor, TextFloor}
+                         : std::array{TextFloor, BareFloor, FormFloor, Window};
         Round round{};
         for (Program program : order)
             round[program] = runner.run(programs[program], environment);
@@ -236,7 +262,7 @@ void printSpread(const char* label, Spread spread, const char* format) {
 void report(const char* platform, const std::vector<Round>& rounds) {
     std::printf("startup %s: %zu rounds; least / median / greatest\n", platform, rounds.size());
     for (const Measure& measure : measures) {
-        for (Program program : {Window, BareFloor, TextFloor}) {
+        for (Program program : {Window, FormFloor, TextFloor, BareFloor}) {
             std::vector<double> values;
             values.reserve(rounds.size());
             for (const Round& round : rounds)
@@ -246,28 +272,96 @@ void report(const char* platform, const std::vector<Round>& rounds) {
             printSpread(label.c_str(), spreadOf(values), "%.1f");
         }
     }
-    for (Program floor : {TextFloor, BareFloor}) {
-        for (const Measure& measure : measures) {
+    std::array<std::array<double, measures.size()>, programCount> medians{};
+    for (Program floor : floors) {
+        for (std::size_t m = 0; m < measures.size(); ++m) {
             std::vector<double> ratios;
             ratios.reserve(rounds.size());
             for (const Round& round : rounds)
-                ratios.push_back(round[Window].*measure.value / round[floor].*measure.value);
+                ratios.push_back(round[Window].*measures[m].value /
+                                 round[floor].*measures[m].value);
             const Spread spread = spreadOf(ratios);
+            medians[floor][m] = spread.median;
             const std::string label =
-                std::string("window/") + programNames[floor] + ", " + measure.name;
+                std::string("window/") + programNames[floor] + ", " + measures[m].name;
             printSpread(label.c_str(), spread, "%.3f");
         }
     }
-    for (Program floor : {TextFloor, BareFloor})
-        for (const Measure& measure : measures) {
-            std::vector<double> ratios;
-            ratios.reserve(rounds.size());
-            for (const Round& round : rounds)
-                ratios.push_back(round[Window].*measure.value / round[floor].*measure.value);
-            std::printf("startup/%s %s %s = %.3f\n",
-                        floor == TextFloor ? "text-floor" : "bare-floor", measure.name, platform,
-                        spreadOf(ratios).median);
-        }
+    for (Program floor : floors)
+        for (std::size_t m = 0; m < measures.size(); ++m)
+            std::printf("startup/%s %s %s = %.3f\n", programKeys[floor], measures[m].name, platform,
+                        medians[floor][m]);
+    std::fflush(stdout);
+}
+
+// Instructions of one start, counted by callgrind: to the first frame, and in all.
+struct Instructions {
+    double toFirstPaint = 0, toExit = 0;
+};
+
+// The counts of a callgrind run whose counts were dumped as the program announced its first
+// frame: that dump in callgrind.out.1, the rest in callgrind.out, written at the end. Each file
+// carries a line "totals: N".
+std::optional<Instructions> readCallgrindParts(const std::filesystem::path& directory) {
+    std::vector<std::pair<int, double>> parts; // by the part's number, the last part last
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        const std::string dumped = "callgrind.out.";
+        const int number = name.starts_with(dumped) ? std::atoi(name.c_str() + dumped.size())
+                                                    : std::numeric_limits<int>::max();
+        std::ifstream file(entry.path());
+        std::string line;
+        while (std::getline(file, line))
+            if (line.starts_with("totals:"))
+                parts.emplace_back(number, std::atof(line.c_str() + 7));
+    }
+    std::sort(parts.begin(), parts.end());
+    if (parts.size() != 2)
+        return std::nullopt;
+    return Instructions{parts[0].second, parts[0].second + parts[1].second};
+}
+
+Instructions countInstructions(const std::string& valgrind, const std::string& program,
+                               Environment& environment) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ionvale-callgrind-XXXXXX");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp: " + std::string(std::strerror(errno)));
+    const std::filesystem::path directory = pattern;
+    const Runner runner({valgrind, "--tool=callgrind",
+                         "--callgrind-out-file=" + (directory / "callgrind.out").string(),
+                         "--dump-before=*QuitOnFirstPaint::announce*"});
+    std::optional<Instructions> counts;
+    try {
+        runner.run(program, environment);
+        counts = readCallgrindParts(directory);
+    } catch (...) {
+        std::filesystem::remove_all(directory);
+        throw;
+    }
+    std::filesystem::remove_all(directory);
+    if (!counts)
+        throw std::runtime_error("callgrind gave no counts for " + program);
+    return *counts;
+}
+
+// One callgrind run of each program: instructions do not depend on the machine's load, so one
+// is enough, and they show what a change saved where times are too noisy to.
+void reportInstructions(const char* platform, const std::string& valgrind, const Programs& programs,
+                        Environment& environment) {
+    std::array<Instructions, programCount> counts{};
+    for (Program program : {Window, FormFloor, TextFloor, BareFloor})
+        counts[program] = countInstructions(valgrind, programs[program], environment);
+    std::printf("instructions %s (callgrind, millions): to first paint / to exit\n", platform);
+    for (Program program : {Window, FormFloor, TextFloor, BareFloor})
+        std::printf("  %-44s%.1f / %.1f\n", programNames[program],
+                    counts[program].toFirstPaint / 1e6, counts[program].toExit / 1e6);
+    for (Program floor : floors)
+        std::printf("  %-44s%.3f / %.3f\n", (std::string("window/") + programNames[floor]).c_str(),
+                    counts[Window].toFirstPaint / counts[floor].toFirstPaint,
+                    counts[Window].toExit / counts[floor].toExit);
+    for (Program floor : floors)
+        std::printf("startup/%s instructions to first paint %s = %.3f\n", programKeys[floor],
+                    platform, counts[Window].toFirstPaint / counts[floor].toFirstPaint);
     std::fflush(stdout);
 }
 
@@ -351,6 +445,7 @@ private:
 struct Options {
     int runs = 31;
     bool offscreen = true, xvfb = true;
+    bool instructions = false;
     std::vector<std::string> runner;
     std::vector<std::string> programs;
 };
@@ -365,6 +460,8 @@ std::optional<Options> parse(int argc, char* argv[]) {
             const std::string platforms = argv[++i];
             options.offscreen = platforms.find("offscreen") != std::string::npos;
             options.xvfb = platforms.find("xvfb") != std::string::npos;
+        } else if (argument == "--instructions") {
+            options.instructions = true;
         } else if (argument == "--runner" && i + 1 < argc) {
             options.runner.emplace_back(argv[++i]);
         } else if (argument.starts_with("--")) {
@@ -373,7 +470,7 @@ std::optional<Options> parse(int argc, char* argv[]) {
             options.programs.push_back(argument);
         }
     }
-    if (options.programs.size() != 3 || !(options.offscreen || options.xvfb))
+    if (options.programs.size() != programCount || !(options.offscreen || options.xvfb))
         return std::nullopt;
     return options;
 }
@@ -384,14 +481,23 @@ int main(int argc, char* argv[]) {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
         std::fprintf(stderr,
-                     "usage: %s [--runs N] [--platforms offscreen,xvfb] [--runner COMMAND] "
-                     "WINDOW_PROGRAM BARE_FLOOR_PROGRAM TEXT_FLOOR_PROGRAM\n",
+                     "usage: %s [--runs N] [--platforms offscreen,xvfb] [--instructions] "
+                     "[--runner COMMAND] WINDOW_PROGRAM BARE_FLOOR_PROGRAM TEXT_FLOOR_PROGRAM "
+                     "FORM_FLOOR_PROGRAM\n",
                      argv[0]);
         return 2;
     }
-    const std::array<std::string, 3> programs = {options->programs[0], options->programs[1],
-                                                 options->programs[2]};
+    Programs programs;
+    std::copy(options->programs.begin(), options->programs.end(), programs.begin());
     const Runner runner(options->runner);
+    // Instructions are counted on Linux alone: callgrind does not follow a program through wine.
+    std::optional<std::string> valgrind;
+    if (options->instructions) {
+        if (!options->runner.empty())
+            std::printf("instructions: not counted through a runner\n");
+        else if (!(valgrind = onPath("valgrind")))
+            std::printf("instructions: skipped, no valgrind on PATH\n");
+    }
 
     // Qt wants a private runtime directory; without one each run would warn about it.
     std::string runtimeDirectory;
@@ -411,6 +517,8 @@ int main(int argc, char* argv[]) {
         if (options->offscreen) {
             environment.set("QT_QPA_PLATFORM", IONVALE_OFFSCREEN_PLATFORM);
             report("offscreen", measure(runner, programs, options->runs, environment));
+            if (valgrind)
+                reportInstructions("offscreen", *valgrind, programs, environment);
         }
         if (options->xvfb) {
             if (const std::optional<std::string> xvfb = onPath("Xvfb")) {
@@ -422,6 +530,8 @@ int main(int argc, char* argv[]) {
                     environment.unset("QT_QPA_PLATFORM");
                 environment.set("DISPLAY", server.display());
                 report("xvfb", measure(runner, programs, options->runs, environment));
+                if (valgrind)
+                    reportInstructions("xvfb", *valgrind, programs, environment);
             } else {
                 std::printf("startup xvfb: skipped, no Xvfb on PATH\n");
             }

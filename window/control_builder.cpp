@@ -155,12 +155,21 @@ void ControlBuilder::finish(const ControlRow& row, QWidget* widget) const {
     widget->setGeometry(qtRect(placeOf(row, {caption.width(), caption.height()})));
 }
 
-// Eighteen labels share three captions (" Element # 1" and its kin); each is laid out once.
+// The size QLabel::sizeHint() gives a caption: for plain text on one line, without margin,
+// indent or frame, that is the caption's bounding rectangle in the label's font, laid out in a
+// rectangle of 2000 pixels with the alignment left out. sizeHint() lays it out three times
+// (once for itself, twice for the minimum size); this lays it out once. Eighteen labels share
+// three captions (" Element # 1" and its kin), so each caption is measured once.
 QSize ControlBuilder::captionSize(const ControlRow& row, const QWidget* label) const {
-    const QString key = qtText(row.caption) + QChar(u'\n') + QString::number(int(row.kind));
+    const QString caption = qtText(row.caption);
+    const QString key = caption + QChar(u'\n') + QString::number(int(row.kind));
     auto found = captionSizes_.constFind(key);
-    if (found == captionSizes_.cend())
-        found = captionSizes_.insert(key, label->sizeHint());
+    if (found == captionSizes_.cend()) {
+        constexpr int unbounded = 2000; // QLabel's own bounds for a text that does not wrap
+        const QRect bounds(0, 0, unbounded, unbounded);
+        found =
+            captionSizes_.insert(key, label->fontMetrics().boundingRect(bounds, 0, caption).size());
+    }
     return *found;
 }
 

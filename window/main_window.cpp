@@ -73,6 +73,21 @@ void showText(QLineEdit* field, const QString& text) {
     }
 }
 
+// A line edit lays out its empty text in the application's font before it takes its own: with
+// the desktop's font, that loads a font the window never shows, and its fallbacks. With the
+// window's font as the application's while the controls are made, that layout uses the font the
+// window loads anyway. The application's font is given back afterwards, as it was.
+class ApplicationFontWhileBuilding {
+public:
+    explicit ApplicationFontWhileBuilding(const QFont& font) { QGuiApplication::setFont(font); }
+    ~ApplicationFontWhileBuilding() { QGuiApplication::setFont(applicationFont_); }
+    ApplicationFontWhileBuilding(const ApplicationFontWhileBuilding&) = delete;
+    ApplicationFontWhileBuilding& operator=(const ApplicationFontWhileBuilding&) = delete;
+
+private:
+    const QFont applicationFont_ = QGuiApplication::font();
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -224,6 +239,7 @@ void MainWindow::popUpFormMenu(const QPoint& globalPosition, bool fromKeyboard) 
 }
 
 void MainWindow::buildControls() {
+    const ApplicationFontWhileBuilding buildingFont(font());
     const ControlBuilder builder(palette(), elementNames_, buttonStyleFor(this));
     for (const ControlRow& row : controlTable)
         controls_[indexOf(row.control)] = buildControl(row, builder);

@@ -8,6 +8,7 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -76,6 +77,7 @@ private slots:
     void buttonFacesShowTheirColour_data();
     void buttonFacesShowTheirColour();
     void fontIsTimesNewRomanOrItsStandIn();
+    void otherWindowsKeepTheDesktopsFont();
     void windowIsFixedCentredAndTitled();
     void windowIconShowsTheRenderedIcons();
     void windowStartsWithTheSheetsStartState();
@@ -343,6 +345,16 @@ void LayoutTest::fontIsTimesNewRomanOrItsStandIn() {
                  qPrintable(font.family()));
         QVERIFY(font.bold());
     }
+}
+
+// The window makes its controls with its own font as the application's, and gives the desktop's
+// back: the planner, the message boxes and the file dialogs show in the desktop's font.
+void LayoutTest::otherWindowsKeepTheDesktopsFont() {
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QCOMPARE(QApplication::font(), desktop);
+    const QLineEdit later;
+    QCOMPARE(later.font(), desktop);
+    QVERIFY(later.font() != window->font());
 }
 
 void LayoutTest::windowIsFixedCentredAndTitled() {

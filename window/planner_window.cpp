@@ -5,6 +5,7 @@
 #include "sheet/fault.h"
 #include "sheet/field_sheet.h"
 #include "sheet/numeric_text.h"
+#include "window/combo_width.h"
 #include "window/plan_chart_view.h"
 #include "window/planner_marks.h"
 #include "window/planner_results.h"
@@ -249,6 +250,7 @@ QWidget* PlannerWindow::buildDeposit() {
         row.element->addItem(k == 0 ? tr("(choose)") : tr("(none)"), -1);
         for (int tableRow : rows)
             row.element->addItem(qtText(elementTable[std::size_t(tableRow)].name), tableRow);
+        sizeByWidestRow(row.element);
         connect(row.element, &QComboBox::currentIndexChanged, this, [this] { replan(); });
         row.valency =
             lineEdit(valencyNames[k], tr("Valency of element %1").arg(number), valencies[k]);

@@ -46,7 +46,9 @@ QRgb captionColour(ControlKind kind) {
     }
 }
 
-void makeTextField(QLineEdit* field, const QPalette& palette) {
+void makeTextField(QLineEdit* field, const QPalette& palette, QStyle* style) {
+    if (style)
+        field->setStyle(style);
     field->setPalette(palette);
     field->setAlignment(Qt::AlignCenter);
     field->setMaxLength(std::numeric_limits<int>::max()); // a field has no length limit
@@ -55,8 +57,8 @@ void makeTextField(QLineEdit* field, const QPalette& palette) {
 } // namespace
 
 ControlBuilder::ControlBuilder(const QPalette& windowPalette, QAbstractItemModel* elementNames,
-                               QStyle* buttonStyle)
-    : elementNames_(elementNames), buttonStyle_(buttonStyle),
+                               QStyle* buttonStyle, QStyle* fieldStyle)
+    : elementNames_(elementNames), buttonStyle_(buttonStyle), fieldStyle_(fieldStyle),
       titleFont_(fonts::fontOf(fonts::title)), headingFont_(fonts::fontOf(fonts::heading)),
       buttonFont_(fonts::fontOf(fonts::button)), window_(windowPalette),
       input_(withColour(windowPalette, QPalette::Text, colours::darkBlue)),
@@ -68,6 +70,8 @@ ControlBuilder::ControlBuilder(const QPalette& windowPalette, QAbstractItemModel
 
 ElementPicker* ControlBuilder::picker(const ControlRow& row, QWidget* parent) const {
     auto* picker = new ElementPicker(elementNames_, parent);
+    if (fieldStyle_)
+        picker->textField()->setStyle(fieldStyle_);
     picker->textField()->setPalette(picker_);
     picker->list()->setPalette(picker_);
     picker->textField()->setCursor(pointer_);
@@ -80,14 +84,14 @@ ElementPicker* ControlBuilder::picker(const ControlRow& row, QWidget* parent) co
 
 InputField* ControlBuilder::input(const ControlRow& row, QWidget* parent) const {
     auto* field = new InputField(parent);
-    makeTextField(field, input_);
+    makeTextField(field, input_, fieldStyle_);
     finish(row, field);
     return field;
 }
 
 QLineEdit* ControlBuilder::output(const ControlRow& row, QWidget* parent) const {
     auto* field = new QLineEdit(parent);
-    makeTextField(field, output_);
+    makeTextField(field, output_, fieldStyle_);
     // Read-only still lets the user click in, select and copy; Tab passes it by.
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);

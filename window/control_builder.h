@@ -29,9 +29,10 @@ class ControlBuilder {
 public:
     // The fonts, palettes and pointer are made once and shared by every control. The element names
     // are the rows of all three pickers. The button style, where given, paints the coloured faces
-    // on styles that ignore a button's palette.
+    // on styles that ignore a button's palette; the field style, where given, draws the text
+    // fields.
     ControlBuilder(const QPalette& windowPalette, QAbstractItemModel* elementNames,
-                   QStyle* buttonStyle);
+                   QStyle* buttonStyle, QStyle* fieldStyle);
 
     ElementPicker* picker(const ControlRow& row, QWidget* parent) const;
     InputField* input(const ControlRow& row, QWidget* parent) const;
@@ -48,6 +49,7 @@ private:
 
     QAbstractItemModel* elementNames_;
     QStyle* buttonStyle_;
+    QStyle* fieldStyle_;
     QFont titleFont_, headingFont_, buttonFont_;
     QPalette window_, input_, output_, picker_, line_;
     QCursor pointer_;

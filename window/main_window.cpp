@@ -10,6 +10,7 @@
 #include "window/form_menu.h"
 #include "window/input_field.h"
 #include "window/link_label.h"
+#include "window/panel_cache.h"
 #include "window/program_icon.h"
 #include "window/push_button.h"
 #include "window/qt_text.h"
@@ -56,6 +57,16 @@ QStyle* buttonStyleFor(QWidget* window) {
     if (fusion)
         fusion->setParent(window);
     return fusion;
+}
+
+// Under Fusion, the fields' panels are drawn once for each sort, by a Fusion of their own; other
+// styles draw them as they do.
+QStyle* fieldStyleFor(QWidget* window) {
+    if (window->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return nullptr;
+    auto* style = new PanelCache;
+    style->setParent(window);
+    return style;
 }
 
 // A text the program wrote shows at once. In the field being typed in, the caret keeps its
@@ -240,7 +251,8 @@ void MainWindow::popUpFormMenu(const QPoint& globalPosition, bool fromKeyboard) 
 
 void MainWindow::buildControls() {
     const ApplicationFontWhileBuilding buildingFont(font());
-    const ControlBuilder builder(palette(), elementNames_, buttonStyleFor(this));
+    const ControlBuilder builder(palette(), elementNames_, buttonStyleFor(this),
+                                 fieldStyleFor(this));
     for (const ControlRow& row : controlTable)
         controls_[indexOf(row.control)] = buildControl(row, builder);
     // Last, so that the lines lie over the labels they touch.

@@ -162,6 +162,7 @@ std::optional<std::string> run(std::vector<std::string> arguments) {
     if (pipe(pipeEnds) != 0)
         return std::nullopt;
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

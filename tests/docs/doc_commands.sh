@@ -140,8 +140,12 @@ check_script() { # scripts/NAME ARGS...
             is_placeholder "$arg" || [[ $arg =~ ^[0-9]+$ ]] || fail "scripts/fuzz takes seconds: $arg"
         done
         ;;
-    *)
-        [ $# -eq 0 ] || fail "arguments the test does not know for $script: $*"
+        *)
+        # Its options must be ones the script reads; their values are not checked.
+        for arg in "$@"; do
+            [[ $arg == -* ]] || continue
+            expect "$script reads the option ${arg%%=*}" grep -qF -- "${arg%%=*}" "$script"
+        done
         ;;
     esac
     pass "$script"

@@ -253,14 +253,23 @@ check_words() { # one simple command, as words
             fail "su other than su -c 'COMMAND': $*"
         fi
         ;;
-    git)
+        git)
         if [ "${2:-}" = clone ] && [ $# -eq 3 ]; then
             [[ $3 == "$IONVALE_WEB_PAGE"* ]] && pass "the clone comes from $IONVALE_WEB_PAGE" ||
                 fail "the clone does not come from the web page $IONVALE_WEB_PAGE: $3"
             cloned_into=$(basename "$3" .git)
+        elif [ "${2:-}" = checkout ] && [ $# -eq 3 ]; then
+            # A release's tag, as the build's version reads it: vVERSION.
+            [ "$3" = "v$IONVALE_VERSION" ] && pass "the release's tag $3" ||
+                fail "$3 is not the tag of this version, v$IONVALE_VERSION"
         else
-            fail "git other than git clone URL: $*"
+            fail "git other than git clone URL or git checkout TAG: $*"
         fi
+        ;;
+    sha256sum)
+                # The sums file is one that the packaging writes.
+        local file=${*: -1}
+        expect "the packaging writes $file" grep -rqF -- "$file" scripts cmake packaging
         ;;
     cd)
         [ -n "$cloned_into" ] && [ "${2:-}" = "$cloned_into" ] &&

@@ -1,5 +1,6 @@
 // Ionvale: one window over one worksheet. Closing the window ends the program; nothing is kept.
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/platform_choice.h"
 #include "form/settings.h"
 #include "window/font_check.h"
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
         return status;
     }
     ionvale::keepToLinkedPlatforms();
+    if (!ionvale::displayAvailable()) {
+        return 1;
+    }
     QApplication application(argc, argv);
     // The desktop matches the window to its entry, icon and metainfo by this id.
     const std::string_view appId = ionvale::settings::appId;

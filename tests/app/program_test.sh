@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed program as a shell meets it: --version and --help answer on standard output with
 # exit status 0, an unknown option is refused on standard error with exit status 2, and none of
-# them opens a window; then, where only DejaVu is installed, start-up warns once that the
-# window's font is missing, naming the package that brings it.
+# them opens a window; without a display the program says so in one line and ends with status 1;
+# then, where only DejaVu is installed, start-up warns once that the window's font is missing,
+# naming the package that brings it.
 #
 #   tests/app/program_test.sh PROGRAM VERSION SOURCE_DIR
 set -uo pipefail
@@ -48,6 +49,42 @@ check "--help: errors" "$(cat "$work/err")" ""
 check "--bogus: status" "$(run --bogus)" 2
 check "--bogus: output" "$(cat "$work/out")" ""
 check "--bogus: the message" "$(head -n 1 "$work/err")" "ionvale: Unknown option 'bogus'."
+
+# No display at all, and one that cannot be opened: one line on standard error that says what is
+# missing and what to do, and status 1, not Qt's abort (134). scripts/run says the same before it
+# installs or builds anything.
+source_root="$(cd "$(dirname "$0")/../.." && pwd)"
+without_display() { # COMMAND...
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$@" >"$work/out" 2>"$work/err"
+    echo $?
+}
+says_what_to_do() { # the line names the way out, and the way to try it headless
+    grep -c -e 'desktop session' "$work/err" | grep -qx 1 &&
+        grep -c -F 'QT_QPA_PLATFORM=offscreen' "$work/err" | grep -qx 1 && echo yes
+}
+check "no display: status" "$(without_display "$program")" 1
+check "no display: lines on standard error" "$(wc -l <"$work/err")" 1
+check "no display: names what is missing" \
+    "$(grep -c 'DISPLAY nor WAYLAND_DISPLAY is set' "$work/err")" 1
+check "no display: says what to do" "$(says_what_to_do)" yes
+check "no display: output" "$(cat "$work/out")" ""
+program_line="$(cat "$work/err")"
+release_build() { stat -c %Y "$source_root/build/release/build.ninja" 2>/dev/null || echo none; }
+release_before="$(release_build)"
+check "scripts/run without a display: status" "$(without_display "$source_root/scripts/run")" 1
+check "scripts/run without a display: the program's line" "$(cat "$work/err")" "$program_line"
+check "scripts/run without a display: configures and builds nothing" "$(release_build)" \
+    "$release_before"
+
+# A display that is named but has no server: X servers listen at /tmp/.X11-unix/X<number>.
+absent=4711
+while [ -e "/tmp/.X11-unix/X$absent" ]; do absent=$((absent + 1)); done
+check "no server at :$absent: status" \
+    "$(env -u WAYLAND_DISPLAY DISPLAY=":$absent" QT_QPA_PLATFORM=xcb timeout 20 "$program" \
+        >"$work/out" 2>"$work/err"; echo $?)" 1
+check "no server at :$absent: lines on standard error" "$(wc -l <"$work/err")" 1
+check "no server at :$absent: names the display" "$(grep -c -F "display :$absent:" "$work/err")" 1
+check "no server at :$absent: says what to do" "$(says_what_to_do)" yes
 
 # A font configuration of its own that knows DejaVu alone.
 mkdir "$work/fonts"

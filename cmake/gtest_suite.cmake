@@ -6,7 +6,8 @@
 # and registers each of its tests with CTest as the suite lists them. The names leave out the
 # values of their parameters, so that they stay the same when a value's printing changes.
 # COMMA_LOCALE runs the tests with the comma-decimal locale that cmake/comma_locale.cmake
-# provides. In a cross build the suite lists its tests through the emulator (wine).
+# provides. In a cross build the suite lists its tests through the emulator (wine), and its
+# tests require the emulator's fixture (cmake/wine_server.cmake).
 
 include_guard(GLOBAL)
 # Debian's GoogleTest, or in a cross build the one cmake/googletest-source.cmake builds.
@@ -30,6 +31,9 @@ function(ionvale_add_gtest_suite target)
     endif()
     if(suite_COMMA_LOCALE)
         list(APPEND properties ENVIRONMENT_MODIFICATION "${IONVALE_TEST_LOCALE_ENVIRONMENT}")
+    endif()
+    if(IONVALE_EMULATOR_FIXTURES)
+        list(APPEND properties FIXTURES_REQUIRED "${IONVALE_EMULATOR_FIXTURES}")
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_TIMEOUT 30

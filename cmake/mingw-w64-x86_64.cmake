@@ -16,8 +16,12 @@ set(CMAKE_RC_COMPILER ${IONVALE_MINGW_TRIPLE}-windres)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# ctest and gtest_discover_tests run the programs through wine64, in the project's own prefix.
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run")
+# ctest and gtest_discover_tests run the programs through wine64, in a prefix of the build tree's
+# own: made once per tree, and shared with no other checkout, whose wine server could otherwise
+# end under this one's programs.
+set(IONVALE_WINEPREFIX_DIR "${CMAKE_BINARY_DIR}/wine")
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    "${CMAKE_CURRENT_LIST_DIR}/wine-run;--prefix;${IONVALE_WINEPREFIX_DIR}/tests")
 
 # The static Qt that scripts/build-windows-qt made: IONVALE_WINDOWS_QT names it; without it,
 # the place in the cache where that script keeps the Qt of the current options.

@@ -9,8 +9,8 @@
 # presets and patterns given, a ctest selection names at least one test of a build that exists, a
 # build target exists, a path is in the tree, a download's name carries the version, a clone line
 # goes to the project's address. A command the test does not know fails, so that a new kind of
-# command gets a check before the docs can give it. Builds that are not there (the Windows build
-# in a dev-only tree) are checked by their presets only.
+# command gets a check before the docs can give it. A path or program of a build is checked in
+# that build's own run of this test; another build's by its preset only.
 set -uo pipefail
 source_dir=$(cd "$1" && pwd) || exit 2
 build_dir=$(cd "$2" && pwd) || exit 2
@@ -49,6 +49,9 @@ test_presets=$(ctest --list-presets 2>/dev/null | sed -n 's/^ *"\([^"]*\)".*/\1/
 has_line() { grep -qxF -- "$2" <<<"$1"; }
 # A preset's build folder is build/PRESET (CMakePresets.json); it exists once that build ran.
 built() { [ -f "build/$1/CMakeCache.txt" ]; }
+# What a build holds is checked in that build's own run, when everything of it is built; another
+# build may be half done, or its tests may not yet have made what they make (a wine prefix).
+under_test() { [ "$(cd "build/$1" 2>/dev/null && pwd)" = "$build_dir" ]; }
 is_placeholder() { [[ $1 =~ ^[A-Z][A-Z_]*(\.\.\.)?$ ]]; }
 
 # At least one test of the build for ctest's selection ARGS... in preset $1.
@@ -185,10 +188,10 @@ check_batch() { # ionvale-batch ARGS...
 check_built_program() { # build/PRESET/PATH ARGS...
     local program=$1 preset
     shift
-    preset=${program#build/}
+        preset=${program#build/}
     preset=${preset%%/*}
-    if ! built "$preset"; then
-        pass "$program (build/$preset not built here)"
+    if ! under_test "$preset"; then
+        pass "$program (checked when build/$preset runs this test)"
         return
     fi
     [ -x "$program" ] || { fail "$program is not built"; return; }
@@ -319,10 +322,10 @@ check_path() {
     elif [[ $path == build/* ]]; then
         preset=${path#build/}
         preset=${preset%%/*}
-        if built "$preset"; then
+                if under_test "$preset"; then
             [ -e "$path" ] && pass "$path is built" || fail "$path is not in the build"
         else
-            pass "$path (build/$preset not built here)"
+            pass "$path (checked when build/$preset runs this test)"
         fi
     else
         [ -e "$path" ] && pass "$path is in the tree" || fail "$path is not in the tree"

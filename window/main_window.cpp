@@ -288,6 +288,7 @@ QWidget* MainWindow::buildControl(const ControlRow& row, const ControlBuilder& b
         connect(button, &QPushButton::clicked, this, [this] {
             sheet_.calculate();
             lastCalculation_ = QTime::currentTime();
+            ++calculations_;
             emit calculated();
         });
         return button;

@@ -54,6 +54,8 @@ public:
 
     // When Calculate last ran, none before the first.
     std::optional<QTime> lastCalculation() const { return lastCalculation_; }
+    // How many times Calculate ran: what has been kept of the run is known by the count then.
+    unsigned long calculations() const { return calculations_; }
 
 signals:
     // After each Calculate, whatever it found: the planner offers the newer run.
@@ -65,6 +67,7 @@ protected:
 
 private:
     std::optional<QTime> lastCalculation_;
+    unsigned long calculations_ = 0;
     void buildControls();
     QWidget* buildControl(const ControlRow& row, const ControlBuilder& builder);
     void writeEditsOf(QLineEdit* edit, Field field);

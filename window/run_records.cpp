@@ -4,6 +4,7 @@
 #include "records/replay.h"
 #include "records/results_table.h"
 #include "records/run_file.h"
+#include "window/file_dialog_history.h"
 #include "window/main_window.h"
 #include "window/qt_text.h"
 
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -42,22 +44,75 @@ void tell(MainWindow& window, const QString& text) {
     box.exec();
 }
 
+// The folder of the last run opened or saved, kept on the window for this session only.
+constexpr const char* runFolderProperty = "ionvaleRunFolder";
+
+// Where a file dialog starts: the folder of the last run of this session, else the user's
+// documents. Never the working folder, which for the Windows shortcut is the program's own
+// folder, where a standard user cannot write.
+QString startFolder(const MainWindow& window) {
+    QString last = window.property(runFolderProperty).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+// The count of Calculates when the run on screen was last saved or opened.
+constexpr const char* keptCalculationsProperty = "ionvaleKeptCalculations";
+
+// A run saved or opened: its folder is where the next dialog starts, and the sheet's results so
+// far are kept in a file.
+void runKept(MainWindow& window, const QString& path) {
+    window.setProperty(runFolderProperty, QFileInfo(path).absolutePath());
+    window.setProperty(keptCalculationsProperty, QVariant::fromValue(window.calculations()));
+}
+
+bool calculatedSinceKept(const MainWindow& window) {
+    const QVariant kept = window.property(keptCalculationsProperty);
+    return window.calculations() != (kept.isValid() ? kept.value<unsigned long>() : 0UL);
+}
+
+// Results calculated since the run was last saved or opened would be lost to an opened run.
+bool mayReplaceTheRun(MainWindow& window) {
+    if (!calculatedSinceKept(window))
+        return true;
+    QMessageBox box(QMessageBox::Question, qtText(programTitle),
+                    QStringLiteral("The results of the last Calculate are not saved. Open a run "
+                                   "in their place?"),
+                    QMessageBox::Open | QMessageBox::Cancel, &window);
+    box.setObjectName(QStringLiteral("openOverUnsavedRun"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Open;
+}
+
+const QString runFileDialogName = QStringLiteral("runFileDialog");
+
+// A file dialog already shown comes to the front instead of a second one.
+bool raiseShownDialog(MainWindow& window) {
+    auto* shown = window.findChild<QFileDialog*>(runFileDialogName);
+    if (!shown || !shown->isVisible())
+        return false;
+    shown->raise();
+    shown->activateWindow();
+    return true;
+}
+
 // Asks for a file in a dialog of the window's own that does not block: the window stays live
 // behind it (its key shortcuts too, which must not open a second one), and `then` runs with the
-// chosen file. The program keeps no last folder: every dialog starts in the working folder, set
-// outright, since Qt's dialog would otherwise start where the last one (of any Qt program) ended.
+// chosen file. The folder is set outright, since Qt's dialog would otherwise start where the last
+// one (of any Qt program) ended.
 void askForFile(MainWindow& window, QFileDialog::AcceptMode mode,
                 std::function<void(const QString&)> then) {
-    const QString name = QStringLiteral("runFileDialog");
-    if (auto* open = window.findChild<QFileDialog*>(name); open && open->isVisible()) {
-        open->raise();
-        open->activateWindow();
+    if (raiseShownDialog(window))
         return;
-    }
     auto* dialog = new QFileDialog(&window);
+    keepNoDialogHistory(*dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setObjectName(name);
-    dialog->setDirectory(QDir::currentPath());
+    dialog->setObjectName(runFileDialogName);
+    dialog->setDirectory(startFolder(window));
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                         : QFileDialog::ExistingFile);
@@ -134,7 +189,9 @@ void saveRun(MainWindow& window) {
                 static_cast<qint64>(text.size()) ||
             !file.commit()) {
             tell(window, QStringLiteral("The run was not saved: %1").arg(file.errorString()));
+            return;
         }
+        runKept(window, path);
     });
 }
 
@@ -154,6 +211,7 @@ void openRunFile(MainWindow& window, const QString& path) {
     const records::ParsedRun& run = std::get<records::ParsedRun>(parsed);
     // Only a file read whole and sound reaches the sheet.
     const records::ReplayOutcome outcome = records::replayRun(window.sheet(), run.run);
+    runKept(window, path);
     QStringList notices;
     for (const std::string& notice : run.notices)
         notices << qtText(notice);
@@ -172,6 +230,8 @@ void openRunFile(MainWindow& window, const QString& path) {
 } // namespace
 
 void openRun(MainWindow& window) {
+    if (raiseShownDialog(window) || !mayReplaceTheRun(window))
+        return;
     askForFile(window, QFileDialog::AcceptOpen,
                [&window](const QString& path) { openRunFile(window, path); });
 }

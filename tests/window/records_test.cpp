@@ -23,6 +23,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -134,10 +136,13 @@ private slots:
     void copyResultsFromInsideAFieldPutsBothTables();
     void saveThenOpenRestoresTheRun();
     void saveAsksBeforeOverwriting();
-    void everyFileDialogStartsInTheWorkingFolder();
+    void dialogsStartInTheDocumentsThenInTheLastRunsFolder();
+    void dialogsLeaveNoHistory_data();
+    void dialogsLeaveNoHistory();
     void aBadFileLeavesTheSheetAsItWas_data();
     void aBadFileLeavesTheSheetAsItWas();
     void aFifoIsRefusedAtOnce();
+    void openingOverUnsavedResultsAsksFirst();
     void resultsThatNowDifferAreReported();
     void aboutNamesTheVersionAndClosesWithEscape();
 
@@ -215,31 +220,102 @@ void RecordsTest::saveThenOpenRestoresTheRun() {
     QCOMPARE(sheetText("w1"), u"2.370777"_s);
 }
 
-// No last folder: after a save into one folder, the next dialog starts in the working folder,
-// and a bare name lands there.
-void RecordsTest::everyFileDialogStartsInTheWorkingFolder() {
+// A dialog starts in the documents, never in the working folder; after a run is saved or opened
+// elsewhere, in that run's folder; and a new session starts in the documents again.
+void RecordsTest::dialogsStartInTheDocumentsThenInTheLastRunsFolder() {
+#ifdef Q_OS_WIN
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    const QString documents = documentsFolder();
+#endif
+    const ScratchFolder working; // the working folder until the end of this test
+    const auto startsIn = [this](const QString& typed) {
+        QString started;
+        const ModalScript::Step type = typePath(typed);
+        ModalScript({[&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+                started = dialog->directory().absolutePath();
+            type(modal);
+        }}).run([&] { press(QKeySequence(u"Ctrl+S"_s)); });
+        return QFileInfo(started).canonicalFilePath();
+    };
+    const auto same = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); };
     enterTypicalCopper();
     click(textField("I"));
-    ModalScript({typePath(folder_.filePath(u"first"_s))}).run([&] {
-        press(QKeySequence(u"Ctrl+S"_s));
-    });
+    QCOMPARE(startsIn(folder_.filePath(u"first"_s)), same(documents));
     QVERIFY(QFile::exists(folder_.filePath(u"first.ionvale"_s)));
+    QCOMPARE(startsIn(u"bare"_s), same(folder_.path()));
+    QVERIFY(QFile::exists(folder_.filePath(u"bare.ionvale"_s))); // a bare name lands there too
+    QVERIFY(!QFile::exists(working.path() + u"/bare.ionvale"_s));
 
-    const ScratchFolder working; // the working folder until the end of this test
-    QString started;
-    const ModalScript::Step bareName = typePath(u"bare"_s);
-    ModalScript({[&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
-            started = dialog->directory().absolutePath();
-        bareName(modal);
-    }}).run([&] { press(QKeySequence(u"Ctrl+S"_s)); });
-    const auto same = [](const QString& a, const QString& b) {
-        return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
-    };
-    QVERIFY2(same(started, working.path()), qPrintable(started));
-    QVERIFY(QFile::exists(working.path() + u"/bare.ionvale"_s));
-    QVERIFY(!QFile::exists(folder_.filePath(u"bare.ionvale"_s)));
+    const QTemporaryDir other;
+    QVERIFY(QFile::copy(folder_.filePath(u"bare.ionvale"_s), other.filePath(u"o.ionvale"_s)));
+    ModalScript({typePath(other.filePath(u"o.ionvale"_s))}).run([&] {
+        press(QKeySequence(u"Ctrl+O"_s));
+    });
+    QCOMPARE(startsIn(u"third"_s), same(other.path()));
+
+    closeWindow();
+    QVERIFY(openWindow());
+    click(textField("I"));
+    QCOMPARE(startsIn(u"fourth"_s), same(documents));
+    QVERIFY(QFile::exists(documents + u"/fourth.ionvale"_s));
+    QFile::remove(documents + u"/fourth.ionvale"_s);
     QTRY_VERIFY(!window->findChild<QFileDialog*>()); // gone before its folder goes
+}
+
+// Qt's dialog writes its folders and history into Qt's shared settings when it goes; the program
+// keeps no history there: none where there were none, and another program's left as they were.
+void RecordsTest::dialogsLeaveNoHistory_data() {
+    QTest::addColumn<bool>("othersBefore");
+    QTest::newRow("no Qt settings before") << false;
+    QTest::newRow("another program's dialog settings") << true;
+}
+
+void RecordsTest::dialogsLeaveNoHistory() {
+    QFETCH(bool, othersBefore);
+#ifdef Q_OS_WIN
+    // The registry of the tests' own wine prefix.
+    const auto qtKeyExists = [] {
+        return QSettings(u"HKEY_CURRENT_USER\\Software"_s, QSettings::NativeFormat)
+            .childGroups()
+            .contains(u"QtProject"_s, Qt::CaseInsensitive);
+    };
+    QSettings(u"HKEY_CURRENT_USER\\Software"_s, QSettings::NativeFormat).remove(u"QtProject"_s);
+    QVERIFY(!qtKeyExists());
+#else
+    const QString conf = QSettings(QSettings::UserScope, u"QtProject"_s).fileName();
+    QFile::remove(conf);
+#endif
+    const QString elsewhere = u"file:///elsewhere/of/another/program"_s;
+    if (othersBefore) {
+        QSettings settings(QSettings::UserScope, u"QtProject"_s);
+        settings.setValue(u"FileDialog/lastVisited"_s, elsewhere);
+        settings.setValue(u"FileDialog/history"_s, QStringList{elsewhere});
+    }
+    const QTemporaryDir runs;
+    enterTypicalCopper();
+    ModalScript({typePath(runs.filePath(u"kept"_s))}).run([&] {
+        window->formAction("saveRun")->trigger();
+    });
+    ModalScript({typePath(runs.filePath(u"kept.ionvale"_s))}).run([&] {
+        window->formAction("openRun")->trigger();
+    });
+    QTRY_VERIFY(!window->findChild<QFileDialog*>());
+    closeWindow(); // a dialog not yet deleted goes with its window
+#ifdef Q_OS_WIN
+    QCOMPARE(qtKeyExists(), othersBefore);
+#else
+    QCOMPARE(QFile::exists(conf), othersBefore);
+#endif
+    if (othersBefore) {
+        QSettings settings(QSettings::UserScope, u"QtProject"_s);
+        QCOMPARE(settings.allKeys(),
+                 QStringList({u"FileDialog/history"_s, u"FileDialog/lastVisited"_s}));
+        QCOMPARE(settings.value(u"FileDialog/lastVisited"_s).toString(), elsewhere);
+        QCOMPARE(settings.value(u"FileDialog/history"_s).toStringList(), QStringList{elsewhere});
+    }
+    QVERIFY(openWindow()); // for cleanup()
 }
 
 void RecordsTest::saveAsksBeforeOverwriting() {
@@ -293,9 +369,8 @@ void RecordsTest::aBadFileLeavesTheSheetAsItWas() {
     typeInto("W", u"1.25"_s); // typed after Calculate: a sheet that no file could make
     const QStringList before = shownTexts();
     QString message;
-    ModalScript({typePath(path), answer(QMessageBox::Ok, &message)}).run([&] {
-        window->formAction("openRun")->trigger();
-    });
+    ModalScript({answer(QMessageBox::Open), typePath(path), answer(QMessageBox::Ok, &message)})
+        .run([&] { window->formAction("openRun")->trigger(); });
     QVERIFY2(message.contains(says), qPrintable(message));
     QVERIFY(message.contains(u"bad.ionvale"_s));
     QCOMPARE(shownTexts(), before);
@@ -311,12 +386,51 @@ void RecordsTest::aFifoIsRefusedAtOnce() {
     enterTypicalCopper();
     const QStringList before = shownTexts();
     QString message;
-    ModalScript({typePath(path), answer(QMessageBox::Ok, &message)}).run([&] {
-        window->formAction("openRun")->trigger();
-    });
+    ModalScript({answer(QMessageBox::Open), typePath(path), answer(QMessageBox::Ok, &message)})
+        .run([&] { window->formAction("openRun")->trigger(); });
     QCOMPARE(message, u"x.ionvale is not a run file: it is not a regular file."_s);
     QCOMPARE(shownTexts(), before);
 #endif
+}
+
+// Results of a Calculate that no save or open has kept would be lost to the opened run: the
+// window asks, and Cancel leaves it as it was. Typing alone, a save, or an open keep nothing new.
+void RecordsTest::openingOverUnsavedResultsAsksFirst() {
+    const QTemporaryDir runs;
+    const QString first = runs.filePath(u"first.ionvale"_s);
+    typeInto("W", u"0.75"_s);
+    ModalScript({typePath(first)}).run([&] { press(QKeySequence(u"Ctrl+S"_s)); });
+    typeInto("W", u"2"_s); // typed, not calculated: nothing to ask about
+    ModalScript({typePath(first)}).run([&] { press(QKeySequence(u"Ctrl+O"_s)); });
+    QCOMPARE(shown("W"), u"0.75"_s);
+
+    enterTypicalCopper();
+    const QStringList calculated = shownTexts();
+    const QString question =
+        u"The results of the last Calculate are not saved. Open a run in their place?"_s;
+    QString asked;
+    click(textField("t"));
+    ModalScript({answer(QMessageBox::Cancel, &asked)}).run([&] {
+        press(QKeySequence(u"Ctrl+O"_s));
+    });
+    QCOMPARE(asked, question);
+    QVERIFY(!window->findChild<QFileDialog*>()); // no dialog after Cancel
+    QCOMPARE(shownTexts(), calculated);
+
+    asked.clear();
+    ModalScript({answer(QMessageBox::Open, &asked), typePath(first)}).run([&] {
+        press(QKeySequence(u"Ctrl+O"_s));
+    });
+    QCOMPARE(asked, question);
+    QCOMPARE(shown("W"), u"0.75"_s);
+    QCOMPARE(shown("c1"), u""_s); // the run saved before any Calculate
+
+    // Saved after its Calculate: opened without a question.
+    enterTypicalCopper();
+    const QString second = runs.filePath(u"second.ionvale"_s);
+    ModalScript({typePath(second)}).run([&] { window->formAction("saveRun")->trigger(); });
+    ModalScript({typePath(first)}).run([&] { window->formAction("openRun")->trigger(); });
+    QCOMPARE(shown("W"), u"0.75"_s);
 }
 
 void RecordsTest::resultsThatNowDifferAreReported() {

@@ -3,6 +3,7 @@
 #include "window/element_picker.h"
 
 #include <QAbstractButton>
+#include <QFile>
 
 namespace ionvale::test {
 
@@ -18,6 +19,18 @@ QString WindowFixture::focusedControl() const {
     while (focused && focused->parentWidget() != window.get())
         focused = focused->parentWidget();
     return focused ? focused->objectName() : QString();
+}
+
+void WindowFixture::pinDocumentsFolder() {
+#ifndef Q_OS_WIN
+    const QString config = scratch_.path() + QStringLiteral("/config");
+    QDir().mkpath(config);
+    QDir().mkpath(documentsFolder());
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    if (dirs.open(QIODevice::WriteOnly))
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documentsFolder()) + "\"\n");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+#endif
 }
 
 void WindowFixture::watchForUnexpectedBoxes() {

@@ -38,8 +38,9 @@ inline void pinWindowsEnvironment() {
 }
 
 // A fresh working folder for as long as it lives, removed with all it holds. The window's file
-// dialogs start in the working folder, so a run that a suite saves through them, by name or by
-// the monkey's random Ctrl+S and Return, lands in here and leaves nothing behind.
+// dialogs start in the documents folder, which the fixture puts in here on Linux, so that a run a
+// suite saves through them, by name or by the monkey's random Ctrl+S and Return, leaves nothing
+// behind. (Under wine, they start in the documents of the tests' own prefix.)
 class ScratchFolder {
 public:
     ScratchFolder() : left_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
@@ -73,6 +74,7 @@ public:
     WindowFixture() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch_.path());
+        pinDocumentsFolder();
         watchForUnexpectedBoxes();
     }
 
@@ -85,7 +87,13 @@ public:
         ExpectingMessageBoxes& operator=(const ExpectingMessageBoxes&) = delete;
     };
 
+    // The user's documents, where the file dialogs start, on Linux: the scratch folder's own
+    // Documents, named as the desktop names it, in user-dirs.dirs of a private XDG_CONFIG_HOME.
+    QString documentsFolder() const { return scratch_.path() + QStringLiteral("/Documents"); }
+
 private:
+    void pinDocumentsFolder();
+
     // A message box that no step of the test expects fails the test that opened it, with its
     // text; only then is it closed, so that the suite goes on instead of hanging in it.
     void watchForUnexpectedBoxes();

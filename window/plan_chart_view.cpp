@@ -35,14 +35,24 @@ void PlanChartView::showPlan(std::optional<plan::PlanChart> chart, const QString
 
 void PlanChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setFont(font());
+    paint(painter, size(), palette());
+}
+
+void PlanChartView::paint(QPainter& painter, QSize area, const QPalette& colours) const {
+    painter.save();
+    paint(painter, area.width(), area.height(), colours);
+    painter.restore();
+}
+
+void PlanChartView::paint(QPainter& painter, int width, int height, const QPalette& colours) const {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPalette& colours = palette();
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics = painter.fontMetrics();
     const QColor ink = colours.color(QPalette::WindowText);
 
     if (!chart_) {
         painter.setPen(colours.color(QPalette::PlaceholderText));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+        painter.drawText(QRect(0, 0, width, height), Qt::AlignCenter | Qt::TextWordWrap,
                          tr("The chart appears when the plan is complete."));
         return;
     }
@@ -60,8 +70,8 @@ void PlanChartView::paintEvent(QPaintEvent*) {
     for (double tick : timeTicks)
         lastTimeLabel = metrics.horizontalAdvance(tickText(tick));
     const int right = std::max(line, lastTimeLabel / 2 + 4);
-    const QRectF plot(labelWidth + 12, line + 8, width() - labelWidth - 12 - right,
-                      height() - 3 * line - 16);
+    const QRectF plot(labelWidth + 12, line + 8, width - labelWidth - 12 - right,
+                      height - 3 * line - 16);
     if (plot.width() < 20 || plot.height() < 20)
         return;
     const auto x = [&](double t) {
@@ -99,7 +109,7 @@ void PlanChartView::paintEvent(QPaintEvent*) {
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + line + 8, plot.width(), line),
                      Qt::AlignHCenter, timeTitle_);
-    painter.drawText(QRectF(0, 0, width(), line), Qt::AlignLeft, amountTitle_);
+    painter.drawText(QRectF(0, 0, width, line), Qt::AlignLeft, amountTitle_);
 
     // The deposit grows in proportion to time: one line from the origin to the chart's end.
     const double endAmount = chart.plannedAmount / chart.plannedTime * chart.time.end;

@@ -5,9 +5,12 @@
 
 #include "plan/chart_scale.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include <optional>
+
+class QPainter;
 
 namespace ionvale {
 
@@ -23,6 +26,9 @@ public:
                   const QString& amountTitle, const QString& description,
                   const QString& targetText = {});
     bool hasPlan() const { return chart_.has_value(); }
+    // Paints what the view shows into an area of this size at the painter's origin, in the
+    // painter's font and these colours: the view on screen and the plan's printed page alike.
+    void paint(QPainter& painter, QSize area, const QPalette& colours) const;
 
     QSize sizeHint() const override { return {420, 240}; }
     QSize minimumSizeHint() const override { return {260, 160}; }
@@ -31,6 +37,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paint(QPainter& painter, int width, int height, const QPalette& colours) const;
+
     std::optional<plan::PlanChart> chart_;
     QString timeTitle_;
     QString amountTitle_;

@@ -215,6 +215,14 @@ void PlannerWindow::build(System system) {
     copy_->setObjectName(QStringLiteral("copyPlan"));
     copy_->setAccessibleName(tr("Copy plan"));
     connect(copy_, &QPushButton::clicked, this, &PlannerWindow::copyPlan);
+    print_ = buttons->addButton(tr("P&rint…"), QDialogButtonBox::ActionRole);
+    print_->setObjectName(QStringLiteral("printPlan"));
+    print_->setAccessibleName(tr("Print the plan"));
+    connect(print_, &QPushButton::clicked, this, &PlannerWindow::printPlan);
+    exportPdf_ = buttons->addButton(tr("E&xport PDF…"), QDialogButtonBox::ActionRole);
+    exportPdf_->setObjectName(QStringLiteral("exportPdf"));
+    exportPdf_->setAccessibleName(tr("Export the plan as PDF"));
+    connect(exportPdf_, &QPushButton::clicked, this, &PlannerWindow::exportPdf);
     buttons->setObjectName(QStringLiteral("buttons"));
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("close"));
@@ -630,7 +638,8 @@ void PlannerWindow::showResults() {
 }
 
 void PlannerWindow::showChart() {
-    copy_->setEnabled(evaluation_.plan.has_value());
+    for (QPushButton* button : {copy_, print_, exportPdf_})
+        button->setEnabled(evaluation_.plan.has_value());
     if (!evaluation_.plan) {
         chart_->showPlan(std::nullopt, {}, {}, {});
         showSchedule({});

@@ -18,6 +18,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPagedPaintDevice;
 class QPushButton;
 class QTableWidget;
 
@@ -43,6 +44,9 @@ public:
     // that "Copy plan" puts on the clipboard; none while there is no plan.
     plan::Table jobSheet() const;
     void copyPlan() const;
+    // The plan on one page, through the print dialog or into a PDF file the user names.
+    void printPlan();
+    void exportPdf();
 
     // The plan on show, none while the inputs make none.
     const std::optional<plan::Plan>& shownPlan() const { return evaluation_.plan; }
@@ -88,6 +92,8 @@ private:
     void takeUnitText(UnitField& field, const std::string& sheetText, plan::UnitId sheetUnit);
     QWidget* widgetOf(plan::Input input) const;
     QString captionOf(plan::Input input) const;
+    bool paintPage(QPagedPaintDevice& device) const;
+    void writePdf(const QString& path);
     plan::UnitId thicknessShown() const;
     plan::UnitId weightShown() const;
     plan::UnitId densityShown() const;
@@ -110,6 +116,8 @@ private:
     PlanChartView* chart_ = nullptr;
     QTableWidget* schedule_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* exportPdf_ = nullptr;
     std::vector<plan::ScheduleRow> scheduleRows_;
     plan::Evaluation evaluation_;
     bool filling_ = false; // while the planner itself writes fields, one plan at the end

@@ -8,6 +8,7 @@
 #include "window/planner_entry.h"
 #include "window/planner_window.h"
 
+#include "modal_script.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -15,16 +16,28 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QMap>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ionvale::test {
 
@@ -64,9 +77,16 @@ private slots:
     void bothTopLevelsAreWindows();
     void theChartIsPainted();
     void theScheduleAndCopyPlanGiveTheJobSheet();
+    void exportPdfWritesThePlanOnOnePage();
+    void exportPdfReplacesAFileWhole();
+    void exportPdfRefusesWhatIsNotAFile_data();
+    void exportPdfRefusesWhatIsNotAFile();
+    void printGoesToThePrinterChosen();
 
 private:
     void enterTypicalRun();
+    PlannerWindow* openWithEightMicrons();
+    static void checkPlanPage(const QString& pdf);
     void enterBrassRun();
     PlannerWindow* openByCtrlP();
     template <class Widget = QWidget>
@@ -853,6 +873,196 @@ void PlannerTest::theScheduleAndCopyPlanGiveTheJobSheet() {
     }
     QCOMPARE_GE(figures, 10);
     QVERIFY(data->html().contains(u"<tr><td>Time</td><td>1720.32</td><td>s</td></tr>"_s));
+}
+
+// The typical run planned for 8 µm of copper: the figures of the job sheet above.
+PlannerWindow* PlannerTest::openWithEightMicrons() {
+    enterTypicalRun();
+    PlannerWindow* planner = openActive();
+    if (!planner)
+        return nullptr;
+    for (const char* name : {"printPlan", "exportPdf"})
+        if (in<QAbstractButton>(planner, name)->isEnabled()) {
+            qWarning("%s is enabled without a plan", name);
+            return nullptr;
+        }
+    typeIn(planner, "target", u"8"_s);
+    return planner;
+}
+
+// A PDF of one page that holds the job sheet's figures as text and the chart's line in its blue.
+// The page is counted in the file itself; its text and its pixels are read by poppler's tools,
+// which Linux has (Windows's checks read the page count only).
+void PlannerTest::checkPlanPage(const QString& pdf) {
+    QFile file(pdf);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(pdf));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(u"/Type\\s*/Page(?![A-Za-z])"_s)),
+             1);
+#ifndef Q_OS_WIN
+    const auto run = [](const QString& tool, const QStringList& arguments) {
+        const QString found = QStandardPaths::findExecutable(tool);
+        if (found.isEmpty())
+            qWarning("%s is missing: scripts/setup test installs it", qPrintable(tool));
+        QProcess process;
+        process.start(found, arguments);
+        process.waitForFinished(60000);
+        return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+    };
+    // The fonts' ligatures ("ﬃ") read as their letters.
+    const QString text = QString::fromUtf8(run(u"pdftotext"_s, {pdf, u"-"_s}))
+                             .normalized(QString::NormalizationForm_KC);
+    for (const QString& figure :
+         {u"1720.32"_s, u"63.270391"_s, u"28.672"_s, u"2.79018"_s, u"0.7168"_s,
+          u"Source of the efficiency"_s, u"Time (min)"_s, u"Current density"_s})
+        QVERIFY2(text.contains(figure), qPrintable(figure + u" not in:\n"_s + text));
+    QTemporaryDir pages;
+    QVERIFY(pages.isValid());
+    const QString png = pages.filePath(u"page"_s);
+    run(u"pdftoppm"_s, {u"-r"_s, u"96"_s, u"-png"_s, u"-singlefile"_s, pdf, png});
+    const QImage page(png + u".png"_s);
+    QVERIFY2(!page.isNull(), "the page did not render");
+    // The deposit's line rises from the lower left to the upper right, in the lower half of the
+    // page, under the text.
+    int left = page.width(), right = -1, lowest = -1, highest = page.height();
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (std::abs(pixel.red() - 0x1f) + std::abs(pixel.green() - 0x5f) +
+                    std::abs(pixel.blue() - 0xbf) >
+                24)
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            lowest = std::max(lowest, y), highest = std::min(highest, y);
+        }
+    QVERIFY2(right - left > page.width() / 2, "no chart line across the page");
+    QVERIFY2(lowest - highest > page.height() / 8, "the chart's line does not rise");
+    QVERIFY2(highest > page.height() / 3, "the chart is not under the text");
+#endif
+}
+
+void PlannerTest::exportPdfWritesThePlanOnOnePage() {
+    PlannerWindow* planner = openWithEightMicrons();
+    QVERIFY(planner);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"job"_s); // the dialog adds ".pdf"
+    // Alt+X, the button's own letter, opens the dialog, as no other control takes the letter.
+    ModalScript({typePath(path)}).run([&] {
+        QTest::keyClick(planner, Qt::Key_X, Qt::AltModifier);
+    });
+    checkPlanPage(path + u".pdf"_s);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"job.pdf"_s});
+}
+
+// A file already there is replaced by a new one, renamed over it: another name of the old file
+// (a hard link) keeps the old text, and the new file keeps the old one's mode.
+void PlannerTest::exportPdfReplacesAFileWhole() {
+#ifdef Q_OS_WIN
+    QSKIP("hard links and modes are POSIX's");
+#else
+    PlannerWindow* planner = openWithEightMicrons();
+    QVERIFY(planner);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"job.pdf"_s), other = folder.filePath(u"other"_s);
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    QString asked;
+    ModalScript({typePath(path), answer(QMessageBox::Yes, &asked)}).run([&] {
+        QTest::mouseClick(in<QAbstractButton>(planner, "exportPdf"), Qt::LeftButton);
+    });
+    QVERIFY2(asked.contains(u"already exists"_s), qPrintable(asked));
+    checkPlanPage(path);
+    QFile kept(other);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0640u);
+#endif
+}
+
+void PlannerTest::exportPdfRefusesWhatIsNotAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << u"pipe"_s;
+    // A link to a pipe rather than to a device of the system's: a fault that writes through the
+    // link replaces nothing outside the test's folder.
+    QTest::newRow("a link to a pipe") << u"link"_s;
+}
+
+// A pipe, or a link to one, chosen in the dialog stays as it was, nothing is left beside it, and
+// the message says why.
+void PlannerTest::exportPdfRefusesWhatIsNotAFile() {
+#ifdef Q_OS_WIN
+    QSKIP("pipes and devices in a folder are POSIX's");
+#else
+    QFETCH(QString, kind);
+    PlannerWindow* planner = openWithEightMicrons();
+    QVERIFY(planner);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"job.pdf"_s), pipe = folder.filePath(u"pipe"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(kind == u"pipe"_s ? path : pipe).constData(), 0600), 0);
+    if (kind == u"link"_s)
+        QVERIFY(QFile::link(pipe, path));
+    QString told;
+    ModalScript({typePath(path), answer(QMessageBox::Yes), answer(QMessageBox::Ok, &told)})
+        .run([&] { QTest::mouseClick(in<QAbstractButton>(planner, "exportPdf"), Qt::LeftButton); });
+    QVERIFY2(told.startsWith(u"The PDF was not written: job.pdf is "_s), qPrintable(told));
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    if (kind == u"pipe"_s) {
+        QVERIFY(S_ISFIFO(status.st_mode));
+    } else {
+        QVERIFY(S_ISLNK(status.st_mode));
+        QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
+    QStringList left =
+        QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.removeOne(u"pipe"_s);
+    QCOMPARE(left, QStringList{u"job.pdf"_s});
+#endif
+}
+
+// Print asks the print dialog for the printer; here Qt's own "Print to File (PDF)", chosen and
+// named in the dialog as a person does. (Windows's print dialog is the system's, not Qt's.)
+void PlannerTest::printGoesToThePrinterChosen() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows's print dialog is the system's own, outside Qt's widgets");
+#else
+    PlannerWindow* planner = openWithEightMicrons();
+    QVERIFY(planner);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"printed.pdf"_s);
+    const auto printToFile = [&](QWidget* modal) {
+        QVERIFY2(qobject_cast<QPrintDialog*>(modal), modal->metaObject()->className());
+        auto* printers = modal->findChild<QComboBox*>(u"printers"_s);
+        QVERIFY(printers);
+        printers->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(printers, Qt::Key_End); // "Print to File (PDF)" comes last
+        QVERIFY2(printers->currentText().contains(u"PDF"_s), qPrintable(printers->currentText()));
+        auto* name = modal->findChild<QLineEdit*>(u"filename"_s);
+        QVERIFY(name && name->isEnabled());
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keySequence(name, QKeySequence::SelectAll);
+        QTest::keyClicks(name, path);
+        auto* buttons = modal->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
+    ModalScript({printToFile}).run([&] { QTest::keyClick(planner, Qt::Key_R, Qt::AltModifier); });
+    checkPlanPage(path);
+#endif
 }
 
 } // namespace ionvale::test

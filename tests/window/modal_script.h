@@ -35,11 +35,25 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible() || modal == last_ || steps_.empty())
                 return;
+            // A window counts once it has stayed for a tick: a file dialog whose overwrite
+            // question was just answered is the modal one for a moment before it closes too.
+            if (modal != candidate_) {
+                candidate_ = modal;
+                return;
+            }
             last_ = modal; // a window comes up again once the one it opened has closed
             // Run apart from this tick: a step that opens the next window waits inside it, and a
-            // timer does not fire again while its own tick runs.
-            QTimer::singleShot(0, modal,
-                               [step = std::move(steps_.front()), modal] { step(modal); });
+            // timer does not fire again while its own tick runs. A window gone by then leaves
+            // its step to the next one.
+            QTimer::singleShot(0, &timer_,
+                               [this, step = std::move(steps_.front()), modal = QPointer(modal)] {
+                                   if (modal && modal->isVisible()) {
+                                       step(modal);
+                                       return;
+                                   }
+                                   steps_.push_front(step);
+                                   last_ = nullptr;
+                               });
             steps_.pop_front();
         });
     }
@@ -76,6 +90,7 @@ private:
     QTimer timer_;
     std::deque<Step> steps_;
     QPointer<QWidget> last_;
+    QPointer<QWidget> candidate_;
 };
 
 // Types the path into the dialog's file name, as a person does, dismisses the completer's list

@@ -949,6 +949,9 @@ void PlannerTest::exportPdfWritesThePlanOnOnePage() {
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"job"_s); // the dialog adds ".pdf"
     // Alt+X, the button's own letter, opens the dialog, as no other control takes the letter.
+    // The letter reaches only the active window: under a loaded wine it may take a while to be.
+    QApplication::setActiveWindow(planner);
+    QVERIFY(QTest::qWaitForWindowActive(planner));
     ModalScript({typePath(path)}).run([&] {
         QTest::keyClick(planner, Qt::Key_X, Qt::AltModifier);
     });
@@ -1060,6 +1063,8 @@ void PlannerTest::printGoesToThePrinterChosen() {
         QVERIFY(buttons);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     };
+    QApplication::setActiveWindow(planner);
+    QVERIFY(QTest::qWaitForWindowActive(planner));
     ModalScript({printToFile}).run([&] { QTest::keyClick(planner, Qt::Key_R, Qt::AltModifier); });
     checkPlanPage(path);
 #endif

@@ -2,6 +2,7 @@
 // inputs beside the results, then the schedule -- and under it the chart, painted by the chart
 // view's own code.
 #include "sheet/field_sheet.h"
+#include "window/file_dialog_history.h"
 #include "window/plan_chart_view.h"
 #include "window/planner_window.h"
 #include "window/qt_text.h"
@@ -17,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 #include <memory>
@@ -194,8 +196,19 @@ void PlannerWindow::writePdf(const QString& path) {
         tell(this, tr("The PDF was not written: %1").arg(file.errorString()));
 }
 
-// The file asked for in a dialog of the planner's own that does not block, started in the
-// working folder as the records' dialogs are: the program keeps no last folder.
+// The file asked for in a dialog of the planner's own that does not block. Like the records'
+// dialogs it leaves no history in Qt's settings and starts in the folder of the last PDF of this
+// session, else in the user's documents: never the working folder, which for the Windows shortcut
+// is the program's own folder, where a standard user cannot write.
+QString PlannerWindow::pdfStartFolder() const {
+    if (!lastPdfFolder_.isEmpty() && QFileInfo(lastPdfFolder_).isDir())
+        return lastPdfFolder_;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 void PlannerWindow::exportPdf() {
     if (!evaluation_.plan)
         return;
@@ -208,7 +221,8 @@ void PlannerWindow::exportPdf() {
     auto* dialog = new QFileDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName(name);
-    dialog->setDirectory(QDir::currentPath());
+    keepNoDialogHistory(*dialog);
+    dialog->setDirectory(pdfStartFolder());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters({tr("PDF files (*.pdf)"), tr("All files (*)")});
@@ -219,8 +233,10 @@ void PlannerWindow::exportPdf() {
     connect(
         dialog, &QFileDialog::fileSelected, this,
         [this](const QString& path) {
-            if (!path.isEmpty())
-                writePdf(path);
+            if (path.isEmpty())
+                return;
+            lastPdfFolder_ = QFileInfo(path).absolutePath();
+            writePdf(path);
         },
         Qt::QueuedConnection);
     dialog->open();

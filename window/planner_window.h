@@ -94,6 +94,7 @@ private:
     QString captionOf(plan::Input input) const;
     bool paintPage(QPagedPaintDevice& device) const;
     void writePdf(const QString& path);
+    QString pdfStartFolder() const;
     plan::UnitId thicknessShown() const;
     plan::UnitId weightShown() const;
     plan::UnitId densityShown() const;
@@ -119,6 +120,7 @@ private:
     QPushButton* print_ = nullptr;
     QPushButton* exportPdf_ = nullptr;
     std::vector<plan::ScheduleRow> scheduleRows_;
+    QString lastPdfFolder_; // this session's only: nothing is kept on disk
     plan::Evaluation evaluation_;
     bool filling_ = false; // while the planner itself writes fields, one plan at the end
 

@@ -3,8 +3,8 @@
 #include "app/display_check.h"
 #include "app/platform_choice.h"
 #include "form/settings.h"
-#include "window/font_check.h"
-#include "window/main_window.h"
+#include "window/main/font_check.h"
+#include "window/main/main_window.h"
 
 #include <QApplication>
 

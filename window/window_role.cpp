@@ -1,7 +1,7 @@
 #include "window/window_role.h"
 
-#include "window/main_window.h"
-#include "window/planner_window.h"
+#include "window/main/main_window.h"
+#include "window/planner/planner_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -12,9 +12,9 @@
 // rounds' ratios. With --instructions it also runs each once under valgrind's callgrind and
 // counts the instructions of each opening, which do not depend on the machine's load. It runs
 // on the platform Qt is given (QT_QPA_PLATFORM, DISPLAY), say offscreen or a private Xvfb.
-#include "window/main_window.h"
-#include "window/planner_entry.h"
-#include "window/planner_window.h"
+#include "window/main/main_window.h"
+#include "window/planner/planner_entry.h"
+#include "window/planner/planner_window.h"
 
 #include <QAction>
 #include <QApplication>

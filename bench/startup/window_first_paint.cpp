@@ -1,5 +1,5 @@
 // The real window, started as the program starts it, ended on its first painted frame.
-#include "window/main_window.h"
+#include "window/main/main_window.h"
 
 #include "quit_on_first_paint.h"
 

@@ -3,8 +3,8 @@
 // standard error; the toolkit's own options are left for QApplication. And the font check that
 // start-up makes: only a font with the metrics of "Times New Roman" passes.
 #include "app/command_line.h"
-#include "window/font_check.h"
 #include "window/fonts.h"
+#include "window/main/font_check.h"
 
 #include <QApplication>
 #include <QFontDatabase>

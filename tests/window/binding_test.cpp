@@ -1,6 +1,6 @@
 // The window bound to the sheet: the typical use end to end by keyboard alone, typed text and the
 // program's writes flowing both ways, the element pickers, the buttons and the message box.
-#include "window/element_picker.h"
+#include "window/main/element_picker.h"
 
 #include "window_fixture.h"
 

@@ -2,8 +2,8 @@
 // window, every row of each box shows whole in the box's text area at the least size the layouts
 // give it, measured here row by row in the box's own font, and the box asks for no more than its
 // widest row needs and a character; at 2x (window.combo_width.scaled) as at 1x.
-#include "window/planner_entry.h"
-#include "window/planner_window.h"
+#include "window/planner/planner_entry.h"
+#include "window/planner/planner_window.h"
 
 #include "window_fixture.h"
 

@@ -2,7 +2,7 @@
 // fits, as the form it always was. Runs at a scale of 175 % on two screens of 1920 pixels'
 // width: one 1010 pixels tall, the area that Windows's task bar (70 pixels at 175 %) leaves of a
 // 1080-pixel screen, and one 1080 pixels tall with nothing taken.
-#include "window/screen_fit.h"
+#include "window/main/screen_fit.h"
 
 #include "window_fixture.h"
 

@@ -1,6 +1,6 @@
 // The key filter and the Enter navigation on real key events in the real fields; the clipboard
 // chords that keep their editing function; the Tab order, walked with real keys.
-#include "window/typed_character.h"
+#include "window/main/typed_character.h"
 
 #include "window_fixture.h"
 

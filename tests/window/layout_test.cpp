@@ -1,9 +1,9 @@
 // The window as it opens, against its description: every control at its described place, of its
 // kind, in its colours, with its names; the lines over the labels; the hot area beneath its
 // controls; the pointers.
-#include "window/element_picker.h"
-#include "window/input_field.h"
-#include "window/link_label.h"
+#include "window/main/element_picker.h"
+#include "window/main/input_field.h"
+#include "window/main/link_label.h"
 
 #include "window_fixture.h"
 

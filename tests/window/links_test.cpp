@@ -1,7 +1,7 @@
 // The four link labels open the web page, and nothing else does; the three scrolling labels
 // rotate their own tooltips, one character per mouse move.
 #include "form/settings.h"
-#include "window/link_label.h"
+#include "window/main/link_label.h"
 
 #include "window_fixture.h"
 

@@ -3,7 +3,7 @@
 // The window must neither crash nor hang, and at the end every control shows its field's text.
 // IONVALE_MONKEY_SEED and IONVALE_MONKEY_EVENTS replay or lengthen a run.
 #include "form/control_table.h"
-#include "window/element_picker.h"
+#include "window/main/element_picker.h"
 
 #include "window_fixture.h"
 

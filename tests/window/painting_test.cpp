@@ -1,7 +1,7 @@
 // What the window paints, read back from its pixels: the colours of every coloured control under
 // every style this Qt offers (Fusion, the plain "Windows" style, and the native style where there
 // is one), the picker lists' faces and texts, and a written field that shows its beginning.
-#include "window/element_picker.h"
+#include "window/main/element_picker.h"
 
 #include "window_fixture.h"
 

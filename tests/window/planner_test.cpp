@@ -3,10 +3,10 @@
 // typed, and planning what the sheet measured.
 #include "plan/chart_scale.h"
 #include "plan/plan_units.h"
-#include "window/element_picker.h"
-#include "window/plan_chart_view.h"
-#include "window/planner_entry.h"
-#include "window/planner_window.h"
+#include "window/main/element_picker.h"
+#include "window/planner/plan_chart_view.h"
+#include "window/planner/planner_entry.h"
+#include "window/planner/planner_window.h"
 
 #include "modal_script.h"
 #include "window_fixture.h"

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "window/element_picker.h"
+#include "window/main/element_picker.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -2,8 +2,8 @@
 // ways a person reaches it: keys to the focused control, clicks and moves at points of the window.
 #pragma once
 
-#include "window/element_picker.h"
-#include "window/main_window.h"
+#include "window/main/element_picker.h"
+#include "window/main/main_window.h"
 
 #include "expected_window.h"
 

@@ -4,10 +4,10 @@
 // then opens the planner with Ctrl+P, asks for the time for 25 µm (1 mil in US units) at 2 A and
 // writes the planner's picture there. Run it under the offscreen platform, which renders exactly
 // what the window paints, without a window manager.
-#include "window/element_picker.h"
-#include "window/main_window.h"
-#include "window/planner_entry.h"
-#include "window/planner_window.h"
+#include "window/main/element_picker.h"
+#include "window/main/main_window.h"
+#include "window/planner/planner_entry.h"
+#include "window/planner/planner_window.h"
 
 #include <QApplication>
 #include <QComboBox>

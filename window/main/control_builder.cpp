@@ -1,12 +1,12 @@
-#include "window/control_builder.h"
+#include "window/main/control_builder.h"
 
 #include "form/geometry.h"
 #include "window/colours.h"
-#include "window/element_picker.h"
 #include "window/fonts.h"
-#include "window/input_field.h"
-#include "window/link_label.h"
-#include "window/pointer.h"
+#include "window/main/element_picker.h"
+#include "window/main/input_field.h"
+#include "window/main/link_label.h"
+#include "window/main/pointer.h"
 #include "window/push_button.h"
 #include "window/qt_text.h"
 

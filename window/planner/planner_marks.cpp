@@ -1,4 +1,4 @@
-#include "window/planner_marks.h"
+#include "window/planner/planner_marks.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "window/typed_character.h"
+#include "window/main/typed_character.h"
 
 #include <QKeySequence>
 

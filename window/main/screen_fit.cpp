@@ -1,4 +1,4 @@
-#include "window/screen_fit.h"
+#include "window/main/screen_fit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "window/element_picker.h"
+#include "window/main/element_picker.h"
 
 #include "form/geometry.h"
 

@@ -1,4 +1,4 @@
-#include "window/combo_width.h"
+#include "window/planner/combo_width.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

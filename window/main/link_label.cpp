@@ -1,4 +1,4 @@
-#include "window/link_label.h"
+#include "window/main/link_label.h"
 
 #include "form/tooltip_rotation.h"
 

@@ -1,12 +1,12 @@
-#include "window/run_records.h"
+#include "window/records/run_records.h"
 
 #include "form/settings.h"
 #include "records/replay.h"
 #include "records/results_table.h"
 #include "records/run_file.h"
-#include "window/file_dialog_history.h"
-#include "window/main_window.h"
+#include "window/main/main_window.h"
 #include "window/qt_text.h"
+#include "window/records/file_dialog_history.h"
 
 #include "build_version.h"
 

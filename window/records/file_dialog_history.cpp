@@ -1,4 +1,4 @@
-#include "window/file_dialog_history.h"
+#include "window/records/file_dialog_history.h"
 
 #include <QFile>
 #include <QFileDialog>

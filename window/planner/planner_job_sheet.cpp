@@ -1,7 +1,7 @@
 // The planner's job sheet: the schedule under its chart and what "Copy plan" puts on the
 // clipboard.
-#include "window/planner_text.h"
-#include "window/planner_window.h"
+#include "window/planner/planner_text.h"
+#include "window/planner/planner_window.h"
 
 #include <QApplication>
 #include <QClipboard>

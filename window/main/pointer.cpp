@@ -1,4 +1,4 @@
-#include "window/pointer.h"
+#include "window/main/pointer.h"
 
 #include "window/colours.h"
 

@@ -1,7 +1,7 @@
-#include "window/input_field.h"
+#include "window/main/input_field.h"
 
 #include "form/key_decision.h"
-#include "window/typed_character.h"
+#include "window/main/typed_character.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

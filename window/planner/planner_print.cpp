@@ -2,10 +2,10 @@
 // inputs beside the results, then the schedule -- and under it the chart, painted by the chart
 // view's own code.
 #include "sheet/field_sheet.h"
-#include "window/file_dialog_history.h"
-#include "window/plan_chart_view.h"
-#include "window/planner_window.h"
+#include "window/planner/plan_chart_view.h"
+#include "window/planner/planner_window.h"
 #include "window/qt_text.h"
+#include "window/records/file_dialog_history.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "window/form_menu.h"
-#include "window/planner_entry.h"
-#include "window/run_records.h"
+#include "window/main/form_menu.h"
+#include "window/planner/planner_entry.h"
+#include "window/records/run_records.h"
 
 #include <array>
 

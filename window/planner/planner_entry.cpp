@@ -1,7 +1,7 @@
-#include "window/planner_entry.h"
+#include "window/planner/planner_entry.h"
 
-#include "window/main_window.h"
-#include "window/planner_window.h"
+#include "window/main/main_window.h"
+#include "window/planner/planner_window.h"
 
 namespace ionvale {
 

@@ -1,4 +1,4 @@
-#include "window/panel_cache.h"
+#include "window/main/panel_cache.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "window/font_check.h"
+#include "window/main/font_check.h"
 
 #include "window/fonts.h"
 

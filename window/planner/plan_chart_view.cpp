@@ -1,4 +1,4 @@
-#include "window/plan_chart_view.h"
+#include "window/planner/plan_chart_view.h"
 
 #include "plan/figures.h"
 

@@ -1,7 +1,8 @@
 // The planner's element boxes, sized without Qt measuring their rows: opened by Ctrl+P from the
 // window, every row of each box shows whole in the box's text area at the least size the layouts
 // give it, measured here row by row in the box's own font, and the box asks for no more than its
-// widest row needs and a character; at 2x (window.combo_width.scaled) as at 1x.
+// widest row needs and a character; each box is as many widths of an "X" wide as its widest row,
+// every row measured here; at 2x (window.combo_width.scaled) as at 1x.
 #include "window/planner/planner_entry.h"
 #include "window/planner/planner_window.h"
 
@@ -11,6 +12,8 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
+#include <vector>
 
 namespace ionvale::test {
 
@@ -25,8 +28,22 @@ private slots:
     void cleanup() { closeWindow(); }
 
     void everyElementShowsWholeInEveryElementBox();
+    void eachBoxIsItsWidestRowInWholeCharacters();
 
 private:
+    // The planner, opened by Ctrl+P, and its three element boxes.
+    std::vector<QComboBox*> openElementBoxes() {
+        press(QKeySequence(Qt::CTRL | Qt::Key_P));
+        PlannerWindow* planner = plannerOf(*window);
+        if (!planner || !QTest::qWaitForWindowExposed(planner))
+            return {};
+        std::vector<QComboBox*> boxes;
+        for (const char* name : {"element1", "element2", "element3"})
+            if (auto* box = planner->findChild<QComboBox*>(QString::fromLatin1(name)))
+                boxes.push_back(box);
+        return boxes;
+    }
+
     // The width of the box's text area, as the style lays the box out at the given size.
     static int textAreaWidth(QComboBox* box, QSize size) {
         QStyleOptionComboBox option;
@@ -70,6 +87,20 @@ void ComboWidthTest::everyElementShowsWholeInEveryElementBox() {
                                 .arg(QLatin1String(name))
                                 .arg(wished)
                                 .arg(widest)));
+    }
+}
+
+void ComboWidthTest::eachBoxIsItsWidestRowInWholeCharacters() {
+    const std::vector<QComboBox*> boxes = openElementBoxes();
+    QCOMPARE(boxes.size(), 3u);
+    for (QComboBox* box : boxes) {
+        QVERIFY(box->count() > 100);
+        const QFontMetrics metrics(box->font());
+        int widest = 0;
+        for (int row = 0; row < box->count(); ++row)
+            widest = std::max(widest, metrics.boundingRect(box->itemText(row)).width());
+        const int character = metrics.horizontalAdvance(QLatin1Char('X'));
+        QCOMPARE(box->minimumContentsLength(), (widest + character - 1) / character);
     }
 }
 

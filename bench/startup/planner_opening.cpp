@@ -16,6 +16,8 @@
 #include "window/planner/planner_entry.h"
 #include "window/planner/planner_window.h"
 
+#include "callgrind_parts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,9 +30,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <limits>
 #include <optional>
 #include <spawn.h>
 #include <stdexcept>
@@ -204,28 +203,19 @@ Opening openOnce(const std::string& self, const char* what) {
     return opening;
 }
 
-// Instructions of the two openings: the second and fourth of callgrind's dumps.
-Opening countOnce(const std::string& self, const char* what) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ionvale-callgrind-XXXXXX");
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    const std::filesystem::path directory = pattern;
-    const std::optional<std::string> output =
-        run({"valgrind", "--tool=callgrind",
-             "--callgrind-out-file=" + (directory / "callgrind.out").string(),
-             "--dump-before=*markOpening*", self, "--once", what});
-    std::vector<double> parts(6, std::numeric_limits<double>::quiet_NaN());
-    for (int part = 1; part <= 4; ++part) {
-        std::ifstream file(directory / ("callgrind.out." + std::to_string(part)));
-        std::string line;
-        while (std::getline(file, line))
-            if (line.starts_with("totals:"))
-                parts[std::size_t(part)] = std::atof(line.c_str() + 7);
-    }
-    std::filesystem::remove_all(directory);
-    if (!output)
-        throw std::runtime_error(std::string("the ") + what + " did not open under callgrind");
-    return {parts[2], parts[4]};
+// Instructions of the two openings: the second and fourth of callgrind's parts (start-up, the
+// first opening, the time between, the second opening, the end).
+Opening countOnce(const std::string& valgrind, const std::string& self, const char* what) {
+    const std::vector<double> parts = ionvale::bench::callgrindParts(
+        valgrind, "*markOpening*", [&](std::vector<std::string> command) {
+            command.insert(command.end(), {self, "--once", what});
+            if (!run(std::move(command)))
+                throw std::runtime_error(std::string("the ") + what +
+                                         " did not open under callgrind");
+        });
+    if (parts.size() != 5)
+        throw std::runtime_error(std::string("callgrind gave no counts for the ") + what);
+    return {parts[1], parts[3]};
 }
 
 void print(const char* label, Spread spread, const char* format) {
@@ -269,8 +259,8 @@ int measure(const std::string& self, int runs, bool instructions) {
     print("planner/bare window, first opening", spreadOf(ratioFirst), "%.3f");
     print("planner/bare window, second opening", spreadOf(ratioSecond), "%.3f");
     if (instructions) {
-        const Opening planner = countOnce(self, "planner");
-        const Opening floor = countOnce(self, "floor");
+        const Opening planner = countOnce("valgrind", self, "planner");
+        const Opening floor = countOnce("valgrind", self, "floor");
         std::printf("  instructions (callgrind, millions): first / second opening\n");
         std::printf("  %-40s%.1f / %.1f\n", "planner", planner.first / 1e6, planner.second / 1e6);
         std::printf("  %-40s%.1f / %.1f\n", "bare window", floor.first / 1e6, floor.second / 1e6);

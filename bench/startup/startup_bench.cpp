@@ -17,6 +17,8 @@
 // usage: ionvale_startup_bench [--runs N] [--platforms offscreen,xvfb] [--instructions]
 //                              [--runner COMMAND] WINDOW_PROGRAM BARE_FLOOR_PROGRAM
 //                              TEXT_FLOOR_PROGRAM FORM_FLOOR_PROGRAM
+#include "callgrind_parts.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -300,48 +302,16 @@ struct Instructions {
 };
 
 // The counts of a callgrind run whose counts were dumped as the program announced its first
-// frame: that dump in callgrind.out.1, the rest in callgrind.out, written at the end. Each file
-// carries a line "totals: N".
-std::optional<Instructions> readCallgrindParts(const std::filesystem::path& directory) {
-    std::vector<std::pair<int, double>> parts; // by the part's number, the last part last
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        const std::string name = entry.path().filename().string();
-        const std::string dumped = "callgrind.out.";
-        const int number = name.starts_with(dumped) ? std::atoi(name.c_str() + dumped.size())
-                                                    : std::numeric_limits<int>::max();
-        std::ifstream file(entry.path());
-        std::string line;
-        while (std::getline(file, line))
-            if (line.starts_with("totals:"))
-                parts.emplace_back(number, std::atof(line.c_str() + 7));
-    }
-    std::sort(parts.begin(), parts.end());
-    if (parts.size() != 2)
-        return std::nullopt;
-    return Instructions{parts[0].second, parts[0].second + parts[1].second};
-}
-
+// frame: the part before it, and the rest to the end.
 Instructions countInstructions(const std::string& valgrind, const std::string& program,
                                Environment& environment) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ionvale-callgrind-XXXXXX");
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp: " + std::string(std::strerror(errno)));
-    const std::filesystem::path directory = pattern;
-    const Runner runner({valgrind, "--tool=callgrind",
-                         "--callgrind-out-file=" + (directory / "callgrind.out").string(),
-                         "--dump-before=*QuitOnFirstPaint::announce*"});
-    std::optional<Instructions> counts;
-    try {
-        runner.run(program, environment);
-        counts = readCallgrindParts(directory);
-    } catch (...) {
-        std::filesystem::remove_all(directory);
-        throw;
-    }
-    std::filesystem::remove_all(directory);
-    if (!counts)
+    const std::vector<double> parts = ionvale::bench::callgrindParts(
+        valgrind, "*QuitOnFirstPaint::announce*", [&](std::vector<std::string> prefix) {
+            Runner(std::move(prefix)).run(program, environment);
+        });
+    if (parts.size() != 2)
         throw std::runtime_error("callgrind gave no counts for " + program);
-    return *counts;
+    return Instructions{parts[0], parts[0] + parts[1]};
 }
 
 // One callgrind run of each program: instructions do not depend on the machine's load, so one

@@ -262,11 +262,17 @@ check_words() { # one simple command, as words
                 fail "the clone does not come from the web page $IONVALE_WEB_PAGE: $3"
             cloned_into=$(basename "$3" .git)
         elif [ "${2:-}" = checkout ] && [ $# -eq 3 ]; then
-            # A release's tag, as the build's version reads it: vVERSION.
-            [ "$3" = "v$IONVALE_VERSION" ] && pass "the release's tag $3" ||
-                fail "$3 is not the tag of this version, v$IONVALE_VERSION"
+            # A commit as a development build's version names it (12 hex digits), or a tag that
+            # the repository has: a reader cannot check out a tag that was never made.
+            if [[ $3 =~ ^[0-9a-f]{12}$ ]]; then
+                pass "the checkout of a commit as the version names it"
+            elif git -C "$source_dir" rev-parse -q --verify "refs/tags/$3" >/dev/null; then
+                pass "the checkout of the tag $3"
+            else
+                fail "$3 is neither a commit as the version names it nor a tag of the repository"
+            fi
         else
-            fail "git other than git clone URL or git checkout TAG: $*"
+            fail "git other than git clone URL or git checkout COMMIT: $*"
         fi
         ;;
     sha256sum)

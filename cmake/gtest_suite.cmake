@@ -35,8 +35,11 @@ function(ionvale_add_gtest_suite target)
     if(IONVALE_EMULATOR_FIXTURES)
         list(APPEND properties FIXTURES_REQUIRED "${IONVALE_EMULATOR_FIXTURES}")
     endif()
+    # Listing takes well under a second; the limit only ends a hang. A program that starts slowly
+    # on a machine with many builds at once (a suite took over 30 seconds to list its tests at a
+    # load of 100 on 15 cores) must not fail the build.
     gtest_discover_tests(${target}
-        DISCOVERY_TIMEOUT 30
+        DISCOVERY_TIMEOUT 300
         NO_PRETTY_VALUES
         PROPERTIES ${properties})
 endfunction()

@@ -23,10 +23,24 @@ struct ElementChoice {
     std::string text; // the picker's text as shown, which a person may have typed over
 };
 
+// What the plater says of a run besides the sheet: the bath it was plated in, the part or sample,
+// who plated it, a note, and when (ISO 8601 local time, "2026-12-03T14:02:00"). Each may stay
+// empty. Run files, batch tables and the journal carry them under these names.
+struct RunLabels {
+    std::string bath;
+    std::string sample;
+    std::string operatorName; // "operator" in files and tables
+    std::string note;
+    std::string date;
+
+    bool operator==(const RunLabels&) const = default;
+};
+
 struct Run {
     std::array<ElementChoice, 3> elements;
     std::array<std::string, runInputFields.size()> inputs; // in runInputFields order
     std::optional<std::array<std::string, runResultCount>> results;
+    RunLabels labels;
 };
 
 // The run the sheet shows; results only where any result shows.

@@ -52,7 +52,7 @@ struct BathCurve {
 };
 
 // Fits the curve through the points (in any order).
-BathCurve fitCurve(std::vector<CurvePoint> points);
+BathCurve fitCurve(const std::vector<CurvePoint>& points);
 
 // The efficiency a plan takes "from the bath" at its own current density.
 struct BathEfficiency {

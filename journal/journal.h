@@ -24,7 +24,7 @@ namespace ionvale::journal {
 
 // The schema this program writes. A file of an older version is migrated when it is opened; one of
 // a newer version opens read-only.
-inline constexpr int schemaVersion = 1;
+inline constexpr int schemaVersion = 2;
 
 // A change that could not be made (the file is read-only, locked past the busy timeout, full,
 // or the run is not there). Nothing of the change is kept.
@@ -109,7 +109,7 @@ struct BathSummary {
     std::int64_t runs = 0;
     double ampHours = 0;             // total charge
     double areaCm2 = 0;              // area plated
-    std::vector<ElementMetal> metal; // per element, in the order first met
+    std::vector<ElementMetal> metal; // per element, by name
     std::optional<double> threshold; // A·h set for replenishment
     // Shown when the threshold is passed: "1,042 A·h since 3 Dec: past the 1,000 A·h set for
     // replenishment"; empty otherwise.
@@ -124,8 +124,8 @@ inline constexpr const char* defaultJournalName = "journal.sqlite";
 
 class Journal {
 public:
-    // Opens or creates the file. Never writes to a file that is not a sound journal of this or an
-    // older version; a newer one opens read-only.
+    // Opens or creates the file (its folder must exist). Never writes to a file that is not a sound
+    // journal of this or an older version; a newer one opens read-only.
     static OpenOutcome open(const std::filesystem::path& file);
 
     ~Journal();
@@ -178,6 +178,10 @@ public:
 
 private:
     Journal(sqlite3* db, std::filesystem::path file, bool readOnly);
+    static OpenOutcome openChecked(const std::filesystem::path& file);
+    void requireWritable() const;
+    std::int64_t bathId(const std::string& bath);
+    std::int64_t insert(const records::Run& run, std::optional<std::int64_t> id);
 
     sqlite3* db_;
     std::filesystem::path file_;

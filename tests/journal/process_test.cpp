@@ -96,23 +96,40 @@ TEST(JournalProcesses, TwoProgramsAddingAThousandRunsEachEndWithTwoThousand) {
     EXPECT_EQ(integrity(file), "ok");
 }
 
+// Reads the writer's output until it has said that one run was kept, however slowly it starts
+// (a sanitized build takes a while), so that every start adds at least one run before the kill.
+std::string untilFirstKept(const Writer& writer) {
+    std::string said;
+    char buffer[256];
+    while (said.find("kept ") == std::string::npos || said.back() != '\n') {
+        const ssize_t got = read(writer.output, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        said.append(buffer, static_cast<std::size_t>(got));
+    }
+    return said;
+}
+
 TEST(JournalProcesses, AProgramKilledWhileAddingLeavesASoundJournalWithEveryCommittedRun) {
     test::ScratchFolder folder;
     const auto file = folder / "killed.sqlite";
     std::mt19937 random(1000);
-    std::uniform_int_distribution<int> delayUs(0, 20000);
+    // After its first run the writer goes on adding, and is killed at any point of a later one.
+    std::uniform_int_distribution<int> delayUs(0, 8000);
     std::set<std::int64_t> committed;
     int kills = 0;
     while (committed.size() < 1000) {
         Writer writer = startWriter(file, 1000, "Killed");
+        std::string said = untilFirstKept(writer);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         kill(writer.pid, SIGKILL);
-        const auto [said, status] = finish(writer);
+        const auto [rest, status] = finish(writer);
+        said += rest;
         if (WIFSIGNALED(status))
             ++kills;
         const auto ids = keptIds(said);
+        ASSERT_FALSE(ids.empty()) << "the writer kept nothing: " << said;
         committed.insert(ids.begin(), ids.end());
-        ASSERT_LT(kills, 5000) << "the writer keeps nothing";
     }
     EXPECT_GT(kills, 10);
     EXPECT_EQ(integrity(file), "ok");

@@ -7,6 +7,7 @@
 #include "form/controls.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ionvale {
@@ -21,6 +22,12 @@ constexpr char16_t filterKey(char16_t code) {
                           code == u'.' || (code >= u'0' && code <= u'9');
     return admitted ? code : backspaceCode;
 }
+
+// The text that an empty field shows after the characters of `keys` (UTF-8) are typed into it one
+// by one at its end, each through filterKey: an admitted character is added, a refused one deletes
+// the character before it, Enter adds nothing. A character beyond the Basic Multilingual Plane
+// arrives as two codes, so it deletes two.
+std::string typedThroughFilter(std::string_view keys);
 
 enum class EnterStep {
     FocusUnchanged, // the field is empty, or its number is beyond the range of a double

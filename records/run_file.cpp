@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <system_error>
 
 namespace ionvale::records {
 
@@ -22,9 +26,8 @@ struct Rejected {
     throw Rejected{std::move(message)};
 }
 
-// The length of a valid UTF-8 sequence starting at text[i], or 0. A sequence cut off by the end
-// of the text counts as valid when allowCut, for a head cut from a longer file.
-std::size_t utf8Length(std::string_view text, std::size_t i, bool allowCut) {
+// The length of a valid UTF-8 sequence starting at text[i], or 0.
+std::size_t utf8Length(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
     const unsigned char lead = byte(i);
     std::size_t length = 0;
@@ -42,7 +45,7 @@ std::size_t utf8Length(std::string_view text, std::size_t i, bool allowCut) {
     unsigned code = lead & (0x7F >> length);
     for (std::size_t n = 1; n < length; ++n) {
         if (i + n >= text.size())
-            return allowCut ? text.size() - i : 0;
+            return 0;
         if ((byte(i + n) & 0xC0) != 0x80)
             return 0;
         code = (code << 6) | (byte(i + n) & 0x3F);
@@ -52,11 +55,11 @@ std::size_t utf8Length(std::string_view text, std::size_t i, bool allowCut) {
     return length;
 }
 
-bool isText(std::string_view text, bool allowCut) {
+bool isText(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '\0')
             return false;
-        const std::size_t length = utf8Length(text, i, allowCut);
+        const std::size_t length = utf8Length(text, i);
         if (length == 0)
             return false;
         i += length;
@@ -90,12 +93,20 @@ std::string textAt(const Json& object, std::string_view key, const std::string& 
     return value.get<std::string>();
 }
 
-void noticeUnknownKeys(const Json& object, std::initializer_list<std::string_view> known,
+void noticeUnknownKeys(const Json& object, const std::vector<std::string_view>& known,
                        std::string_view path, std::vector<std::string>& notices) {
     for (const auto& [key, value] : object.items())
         if (std::find(known.begin(), known.end(), key) == known.end())
             notices.push_back("Ignored the key \"" + std::string(path) + key +
                               "\", which this version does not know.");
+}
+
+std::vector<std::string_view> namesOf(std::span<const Field> fields) {
+    std::vector<std::string_view> names;
+    names.reserve(fields.size());
+    for (Field field : fields)
+        names.push_back(nameOf(field));
+    return names;
 }
 
 ElementChoice readElement(const Json& elements, Field picker, std::vector<std::string>& notices) {
@@ -142,30 +153,20 @@ ParsedRun readRun(const Json& root) {
         parsed.run.elements[k] = readElement(elements, elementColumns[k].element, parsed.notices);
 
     const Json& inputs = objectAt(root, "inputs", "inputs");
-    std::vector<std::string_view> inputNames;
+    noticeUnknownKeys(inputs, namesOf(runInputFields), "inputs.", parsed.notices);
     for (std::size_t i = 0; i < runInputFields.size(); ++i) {
         const std::string_view name = nameOf(runInputFields[i]);
-        inputNames.push_back(name);
         parsed.run.inputs[i] = textAt(inputs, name, "inputs." + std::string(name));
     }
-    for (const auto& [key, value] : inputs.items())
-        if (std::find(inputNames.begin(), inputNames.end(), key) == inputNames.end())
-            parsed.notices.push_back("Ignored the key \"inputs." + key +
-                                     "\", which this version does not know.");
 
     if (root.contains("results")) {
         const Json& results = objectAt(root, "results", "results");
+        noticeUnknownKeys(results, namesOf(runResultFields), "results.", parsed.notices);
         std::array<std::string, runResultCount> texts;
-        std::vector<std::string_view> resultNames;
         for (std::size_t i = 0; i < runResultCount; ++i) {
             const std::string_view name = nameOf(runResultFields[i]);
-            resultNames.push_back(name);
             texts[i] = textAt(results, name, "results." + std::string(name));
         }
-        for (const auto& [key, value] : results.items())
-            if (std::find(resultNames.begin(), resultNames.end(), key) == resultNames.end())
-                parsed.notices.push_back("Ignored the key \"results." + key +
-                                         "\", which this version does not know.");
         parsed.run.results = std::move(texts);
     }
     return parsed;
@@ -206,15 +207,35 @@ std::string runFileText(const Run& run, std::string_view programVersion) {
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-bool looksLikeText(std::string_view head) {
-    return isText(head, true);
+std::variant<std::string, RunFileError> readRunFile(const std::filesystem::path& path) {
+    // A FIFO or a device is refused before it is opened: opening a FIFO waits for a writer.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return RunFileError{"is not a run file: it is not a regular file."};
+    // The streams keep no reason of their own; the system's is in errno.
+    const auto unreadable = [] {
+        return RunFileError{"cannot be read: " +
+                            std::generic_category().message(errno != 0 ? errno : EIO)};
+    };
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return unreadable();
+    // One byte beyond the limit is enough for parseRunFile to refuse a larger file.
+    std::string text(maxRunFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad())
+        return unreadable();
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return text;
 }
 
 std::variant<ParsedRun, RunFileError> parseRunFile(std::string_view text) {
     if (text.size() > maxRunFileBytes)
         return RunFileError{"The file is larger than a run file can be (" +
                             std::to_string(maxRunFileBytes / 1024) + " KB)."};
-    if (!isText(text, false))
+    if (!isText(text))
         return RunFileError{"The file is not UTF-8 text: it is not a run file."};
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3); // an editor's byte order mark

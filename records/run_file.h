@@ -5,6 +5,7 @@
 #include "records/run.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,8 +32,10 @@ struct ParsedRun {
 // every part of it is sound.
 std::variant<ParsedRun, RunFileError> parseRunFile(std::string_view text);
 
-// Whether these first bytes of a file (up to 512 are enough) can begin a run file: no NUL byte
-// and nothing that is not UTF-8. Lets a caller refuse binary garbage before reading it whole.
-bool looksLikeText(std::string_view head);
+// The bytes of the file at `path` for parseRunFile, which judges their size and encoding: no
+// more than one beyond what a run file can hold are read. A FIFO, a device or a folder is refused
+// without being opened. The error's message follows the file's name: "is not a run file: ...",
+// "cannot be read: <the system's reason>".
+std::variant<std::string, RunFileError> readRunFile(const std::filesystem::path& path);
 
 } // namespace ionvale::records

@@ -45,6 +45,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Filtered{"the_last_code_deletes", 0xFFFF, 8}),
     [](const auto& info) { return std::string(info.param.tag); });
 
+struct Typed {
+    const char* tag;
+    std::string keys;
+    std::string shown;
+};
+
+class TypedThroughFilter : public ::testing::TestWithParam<Typed> {};
+
+// What the field shows is worked out by hand from the filter's rule: an admitted character is
+// added at the end, any other deletes the one before it.
+TEST_P(TypedThroughFilter, ShowsWhatTheKeysLeaveInAnEmptyField) {
+    EXPECT_EQ(typedThroughFilter(GetParam().keys), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedThroughFilter,
+    ::testing::Values(Typed{"a_number_as_it_is", "-12.50", "-12.50"},
+                      Typed{"two_points_and_minuses_pass", "1.2.-3--", "1.2.-3--"},
+                      Typed{"nothing", "", ""}, Typed{"a_line_feed_deletes_the_5", "1.5\n2", "1.2"},
+                      Typed{"a_carriage_return_is_Enter", "7\r", "7"},
+                      Typed{"letters_delete_back_to_empty", "abc", ""},
+                      Typed{"a_blank_deletes", " 1.50 ", "1.5"},
+                      Typed{"a_comma_deletes", "2,75", "75"},
+                      Typed{"Backspace_deletes", std::string("48\b9"), "49"},
+                      Typed{"micro_sign_deletes_once", "12\xC2\xB5", "1"},
+                      Typed{"euro_sign_deletes_once", "123\xE2\x82\xAC", "12"},
+                      Typed{"emoji_deletes_twice", "123\xF0\x9F\x98\x80", "1"},
+                      Typed{"NUL_deletes", std::string("56\0", 3), "5"}),
+    [](const auto& info) { return std::string(info.param.tag); });
+
 struct OnEnter {
     const char* tag;
     std::string text;

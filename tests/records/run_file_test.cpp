@@ -4,8 +4,20 @@
 
 #include "person.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <variant>
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#endif
 
 namespace ionvale {
 namespace {
@@ -260,6 +272,26 @@ TEST(RunFile, KeysOfANewerVersionAreIgnoredWithANotice) {
     EXPECT_EQ(run.run.elements[0].row, 34);
 }
 
+TEST(RunFile, UnknownKeysAreNoticedAtEveryLevelOnceEach) {
+    FieldSheet sheet;
+    sheet.write("I", "1");
+    sheet.write("Area", "3"); // cd shows: the file holds results
+    std::string text = records::runFileText(records::captureRun(sheet), "1");
+    text = replaced(text, R"("results": {)", R"("results": {"pH": "4", )");
+    text = replaced(text, R"("Element2": {)", R"("Element2": {"colour": "red", )");
+    text = replaced(text, R"("elements": {)", R"("elements": {"Element4": {}, )");
+    text = replaced(text, R"("inputs": {)", R"("inputs": {"T": "20", )");
+    const ParsedRun run = parsed(text);
+    EXPECT_EQ(run.notices,
+              (std::vector<std::string>{
+                  "Ignored the key \"elements.Element4\", which this version does not know.",
+                  "Ignored the key \"elements.Element2.colour\", which this version does not know.",
+                  "Ignored the key \"inputs.T\", which this version does not know.",
+                  "Ignored the key \"results.pH\", which this version does not know."}));
+    ASSERT_TRUE(run.run.results);
+    EXPECT_EQ(run.run.inputs[9], "1");
+}
+
 TEST(RunFile, IsReadableTextThatKeepsTheTypedTexts) {
     FieldSheet sheet;
     sheet.write("W", " 1.50 "); // blanks and a trailing zero, as typed
@@ -274,11 +306,96 @@ TEST(RunFile, IsReadableTextThatKeepsTheTypedTexts) {
     EXPECT_EQ(run.run.elements[2].row, -1);
 }
 
-TEST(RunFile, LooksLikeTextRefusesBinaryHeadsButNotACutCharacter) {
-    EXPECT_TRUE(records::looksLikeText("{\"text\": \"\xC3")); // Ã cut by the head
-    EXPECT_FALSE(records::looksLikeText(std::string_view("{\0", 2)));
-    EXPECT_FALSE(records::looksLikeText("\x89PNG\r\n"));
-    EXPECT_FALSE(records::looksLikeText("\xC0\xAF")); // an overlong '/'
+TEST(RunFile, RefusesBinaryHeadsAndACutCharacter) {
+    for (const std::string& text : {std::string("{\"text\": \"\xC3"), // Ã cut off at the end
+                                    std::string("{\0}", 3), std::string("\x89PNG\r\n"),
+                                    std::string("\xC0\xAF") /* an overlong '/' */}) {
+        const auto result = records::parseRunFile(text);
+        ASSERT_TRUE(std::holds_alternative<RunFileError>(result)) << text;
+        EXPECT_EQ(std::get<RunFileError>(result).message,
+                  "The file is not UTF-8 text: it is not a run file.");
+    }
+}
+
+// Each test's own folder, named by the process and the test, so that suites run side by side
+// (the dev and sanitizer builds) never share one.
+class RunFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(folder()); }
+    void TearDown() override { std::filesystem::remove_all(folder()); }
+
+    static std::filesystem::path folder() {
+#ifdef _WIN32
+        const long process = static_cast<long>(_getpid());
+#else
+        const long process = static_cast<long>(getpid());
+#endif
+        return std::filesystem::temp_directory_path() /
+               ("ionvale-run-file-" + std::to_string(process) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+
+    static std::filesystem::path written(const std::string& name, const std::string& bytes) {
+        std::filesystem::path path = folder() / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+};
+
+std::string message(const std::variant<std::string, RunFileError>& read) {
+    return std::holds_alternative<RunFileError>(read)
+               ? std::get<RunFileError>(read).message
+               : "read " + std::to_string(std::get<std::string>(read).size()) + " bytes";
+}
+
+TEST_F(RunFileOnDisk, ReadsAFileWholeAndNoMoreThanOneByteBeyondTheLimit) {
+    const std::string text = records::runFileText(records::Run{}, "1.0.0");
+    const auto read = records::readRunFile(written("a.ionvale", text));
+    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << message(read);
+    EXPECT_EQ(std::get<std::string>(read), text);
+
+    const auto huge = records::readRunFile(written("huge.ionvale", std::string(3 << 20, ' ')));
+    ASSERT_TRUE(std::holds_alternative<std::string>(huge)) << message(huge);
+    EXPECT_EQ(std::get<std::string>(huge).size(), records::maxRunFileBytes + 1);
+    const auto parsedHuge = records::parseRunFile(std::get<std::string>(huge));
+    ASSERT_TRUE(std::holds_alternative<RunFileError>(parsedHuge));
+    EXPECT_EQ(std::get<RunFileError>(parsedHuge).message,
+              "The file is larger than a run file can be (1024 KB).");
+}
+
+TEST_F(RunFileOnDisk, RefusesWhatIsNoRegularFileWithoutOpeningItAndSaysWhyAFileCannotBeRead) {
+    EXPECT_EQ(message(records::readRunFile(folder())),
+              "is not a run file: it is not a regular file.");
+    EXPECT_EQ(message(records::readRunFile(folder() / "missing.ionvale")),
+              "cannot be read: No such file or directory");
+#ifndef _WIN32
+    // Opening a FIFO for reading would wait for a writer that never comes.
+    const std::filesystem::path fifo = folder() / "x.ionvale";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A writer comes only to a reader that waits in open(), so that such a fault fails here
+    // instead of hanging the suite.
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    EXPECT_EQ(message(records::readRunFile(fifo)), "is not a run file: it is not a regular file.");
+    done = true;
+    writer.join();
+    EXPECT_EQ(message(records::readRunFile("/dev/zero")),
+              "is not a run file: it is not a regular file.");
+    if (geteuid() != 0) { // root reads any file
+        const std::filesystem::path locked = written("locked.ionvale", "{}");
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        EXPECT_EQ(message(records::readRunFile(locked)), "cannot be read: Permission denied");
+    }
+#endif
 }
 
 } // namespace

@@ -263,6 +263,25 @@ void RecordsTest::aBadFileLeavesTheSheetAsItWas_data() {
                                  << u"elements.Element1.name"_s;
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << u"not UTF-8"_s;
     QTest::newRow("huge") << QByteArray(2 << 20, ' ') << u"larger"_s;
+    // Texts that no typing gives: the key filter would have made "1.5\n2" 1.2, "abc" nothing.
+    const auto withInputs = [](const char* v1, const char* w) {
+        return QByteArray(R"({"ionvale run": 1, "elements": {
+            "Element1": {"row": 22, "name": "Copper", "text": "Copper"},
+            "Element2": {"row": null, "text": ""}, "Element3": {"row": null, "text": ""}},
+          "inputs": {"v1": ")") +
+               v1 + R"(", "v2": "", "v3": "", "p1": "100", "p2": "", "p3": "",
+            "W": ")" +
+               w + R"(", "t": "3600", "Area": "100", "I": "2", "Volt": ""}})";
+    };
+    QTest::newRow("line feed in W")
+        << withInputs("2", "1.5\\n2")
+        << uR"(bad.ionvale was not opened. "inputs.W" holds "1.5\n2", which cannot be typed into W: its keys are the digits, "." and "-", and typing this text gives "1.2".)"_s;
+    QTest::newRow("letters in v1")
+        << withInputs("abc", "1.5")
+        << uR"("inputs.v1" holds "abc", which cannot be typed into v1: its keys are the digits, "." and "-", and typing this text gives "".)"_s;
+    QTest::newRow("blanks in W") << withInputs("2", " 1.5") << u"\"inputs.W\" holds \" 1.5\""_s;
+    QTest::newRow("Arabic-Indic digit in v1")
+        << withInputs("\u0663", "1.5") << u"\"inputs.v1\" holds \"\u0663\""_s;
 }
 
 void RecordsTest::aBadFileLeavesTheSheetAsItWas() {

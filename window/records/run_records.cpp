@@ -1,5 +1,6 @@
 #include "window/records/run_records.h"
 
+#include "form/key_decision.h"
 #include "form/settings.h"
 #include "records/replay.h"
 #include "records/results_table.h"
@@ -15,7 +16,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,8 +28,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <system_error>
 #include <variant>
 
 namespace ionvale {
@@ -137,36 +135,56 @@ QString fieldList(const std::vector<Field>& fields) {
     return names.join(QStringLiteral(", "));
 }
 
-// The file's text when it may be a run file; else tells why not and gives nothing.
-std::optional<QByteArray> readRunFile(MainWindow& window, const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    // A FIFO or a device is refused before it is opened: opening a FIFO waits for a writer.
-    std::error_code error;
-    const auto status =
-        std::filesystem::status(std::filesystem::path(path.toStdU16String()), error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        tell(window, QStringLiteral("%1 is not a run file: it is not a regular file.").arg(name));
-        return std::nullopt;
+// A text for a message: control characters, quotes and backslashes as JSON writes them, and a long
+// text cut.
+QString quoted(const std::string& text) {
+    QString shown;
+    const QString whole = qtText(text);
+    constexpr int longest = 40;
+    for (const QChar character : whole.left(longest)) {
+        switch (character.unicode()) {
+        case u'"':
+            shown += QStringLiteral("\\\"");
+            break;
+        case u'\\':
+            shown += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            shown += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            shown += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            shown += QStringLiteral("\\t");
+            break;
+        default:
+            if (character.unicode() < 0x20 || character.unicode() == 0x7f)
+                shown += QStringLiteral("\\u%1").arg(int(character.unicode()), 4, 16, QChar(u'0'));
+            else
+                shown += character;
+        }
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        tell(window, QStringLiteral("%1 cannot be read: %2").arg(name, file.errorString()));
-        return std::nullopt;
+    if (whole.size() > longest)
+        shown += QStringLiteral("... (%1 characters)").arg(whole.size());
+    return u'"' + shown + u'"';
+}
+
+// Why the run's inputs could not stand in the window as the file gives them: every input must be
+// a text that typing gives, since replaying "1.5\n2" key by key would show 1.2 and a paste would
+// put in what no key could. Empty when all of them could.
+QString untypableInput(const records::Run& run) {
+    for (std::size_t i = 0; i < records::runInputFields.size(); ++i) {
+        const std::string& text = run.inputs[i];
+        const std::string typed = typedThroughFilter(text);
+        if (typed == text)
+            continue;
+        const QString name = qtText(nameOf(records::runInputFields[i]));
+        return QStringLiteral("\"inputs.%1\" holds %2, which cannot be typed into %1: its keys are "
+                              "the digits, \".\" and \"-\", and typing this text gives %3.")
+            .arg(name, quoted(text), quoted(typed));
     }
-    // Size and the first bytes decide before anything is read whole.
-    if (file.size() > static_cast<qint64>(records::maxRunFileBytes)) {
-        tell(window, QStringLiteral("%1 is not a run file: it is larger than a run file can "
-                                    "be (%2 KB).")
-                         .arg(name)
-                         .arg(records::maxRunFileBytes / 1024));
-        return std::nullopt;
-    }
-    const QByteArray head = file.peek(512);
-    if (!records::looksLikeText(std::string_view(head.constData(), std::size_t(head.size())))) {
-        tell(window, QStringLiteral("%1 is not a run file: it is not UTF-8 text.").arg(name));
-        return std::nullopt;
-    }
-    return file.read(static_cast<qint64>(records::maxRunFileBytes) + 1);
+    return {};
 }
 
 } // namespace
@@ -195,17 +213,21 @@ void saveRun(MainWindow& window) {
     });
 }
 
-namespace {
-
 void openRunFile(MainWindow& window, const QString& path) {
-    const std::optional<QByteArray> bytes = readRunFile(window, path);
-    if (!bytes)
-        return;
     const QString name = QFileInfo(path).fileName();
-    auto parsed =
-        records::parseRunFile(std::string_view(bytes->constData(), std::size_t(bytes->size())));
+    const auto bytes = records::readRunFile(std::filesystem::path(path.toStdU16String()));
+    if (const auto* error = std::get_if<records::RunFileError>(&bytes)) {
+        tell(window, name + u' ' + qtText(error->message));
+        return;
+    }
+    auto parsed = records::parseRunFile(std::get<std::string>(bytes));
     if (const auto* error = std::get_if<records::RunFileError>(&parsed)) {
         tell(window, QStringLiteral("%1 was not opened. %2").arg(name, qtText(error->message)));
+        return;
+    }
+    if (const QString untypable = untypableInput(std::get<records::ParsedRun>(parsed).run);
+        !untypable.isEmpty()) {
+        tell(window, QStringLiteral("%1 was not opened. %2").arg(name, untypable));
         return;
     }
     const records::ParsedRun& run = std::get<records::ParsedRun>(parsed);
@@ -226,8 +248,6 @@ void openRunFile(MainWindow& window, const QString& path) {
     if (!notices.isEmpty())
         tell(window, notices.join(QStringLiteral("\n\n")));
 }
-
-} // namespace
 
 void openRun(MainWindow& window) {
     if (raiseShownDialog(window) || !mayReplaceTheRun(window))

@@ -71,6 +71,9 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Displays the version and exits."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A run file (.ionvale) to open in the window."),
+                                 QStringLiteral("[file]"));
     for (const ToolkitOption& option : toolkitOptions) {
         QCommandLineOption accepted(QString::fromLatin1(option.name));
         if (option.takesValue) {
@@ -95,14 +98,16 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
         // Qt's usage line names the program as it was started (or, before QApplication exists,
         // a placeholder): the command's own name reads better.
         const QString text = parser.helpText();
-        outcome.standardOutput =
-            QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(text.indexOf(u'\n'));
+        outcome.standardOutput = QStringLiteral("Usage: %1 [options] [file]").arg(program) +
+                                 text.mid(text.indexOf(u'\n'));
     } else if (parser.isSet(version)) {
         outcome.opensWindow = false;
         outcome.standardOutput = versionText();
+    } else if (parser.positionalArguments().size() > 1) {
+        refuse(QStringLiteral("opens one run file, but was given '%1' as well.")
+                   .arg(parser.positionalArguments().at(1)));
     } else if (!parser.positionalArguments().isEmpty()) {
-        refuse(QStringLiteral("takes no arguments, but was given '%1'.")
-                   .arg(parser.positionalArguments().constFirst()));
+        outcome.runFile = parser.positionalArguments().constFirst();
     }
     return outcome;
 }

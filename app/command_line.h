@@ -1,7 +1,8 @@
 // The program's command line, read before any window or display is touched: --help and --version
-// answer on standard output and end the program, an unknown option or an argument is refused
-// on standard error with exit status 2, and the toolkit's own options (-platform, -style, ...)
-// are left for QApplication.
+// answer on standard output and end the program, an unknown option or a second argument is
+// refused on standard error with exit status 2, and the toolkit's own options (-platform, -style,
+// ...) are left for QApplication. One argument is a run file for the window to open, as a file
+// manager passes it.
 #pragma once
 
 #include <QString>
@@ -14,6 +15,7 @@ struct CommandLineOutcome {
     int exitStatus = 0;
     QString standardOutput;
     QString standardError;
+    QString runFile; // the run file to open, empty for none
 };
 
 // The exit status of a refused command line, as for a misused shell command.

@@ -5,8 +5,10 @@
 #include "form/settings.h"
 #include "window/main/font_check.h"
 #include "window/main/main_window.h"
+#include "window/records/run_records.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <string_view>
 
@@ -27,5 +29,13 @@ int main(int argc, char* argv[]) {
     ionvale::MainWindow window;
     ionvale::warnAboutFont(window.font()); // once, in the font the window has just laid out
     window.showCentred();
+    // A run file given to open, as a file manager gives it, opens once the window shows, with
+    // Open run…'s checks and messages. Read again from Qt's arguments, which on Windows come
+    // from the command line's own UTF-16 rather than the code page's argv.
+    if (const QString runFile = ionvale::readCommandLine(QCoreApplication::arguments()).runFile;
+        !runFile.isEmpty()) {
+        QTimer::singleShot(0, &window,
+                           [&window, runFile] { ionvale::openRunFile(window, runFile); });
+    }
     return QApplication::exec();
 }

@@ -23,6 +23,8 @@ private slots:
     void helpAndVersionAnswerWithoutWindow();
     void refusedLinesExitWithStatus2_data();
     void refusedLinesExitWithStatus2();
+    void aRunFileOpensTheWindowWithIt_data();
+    void aRunFileOpensTheWindowWithIt();
     void toolkitOptionsOpenTheWindow_data();
     void toolkitOptionsOpenTheWindow();
     void onlyTimesMetricsAreCompatible_data();
@@ -49,8 +51,9 @@ void CommandLineTest::helpAndVersionAnswerWithoutWindow() {
     QCOMPARE(outcome.exitStatus, 0);
     QCOMPARE(outcome.standardError, QString());
     if (help) {
-        QVERIFY(outcome.standardOutput.startsWith(u"Usage: ionvale [options]\n"_s));
-        for (const QString& listed : {u"-h, --help"_s, u"-v, --version"_s}) {
+        QVERIFY(outcome.standardOutput.startsWith(u"Usage: ionvale [options] [file]\n"_s));
+        for (const QString& listed : {u"-h, --help"_s, u"-v, --version"_s,
+                                      u"A run file (.ionvale) to open in the window."_s}) {
             QVERIFY2(outcome.standardOutput.contains(listed), qPrintable(listed));
         }
         // The toolkit's options are accepted but not the program's to explain.
@@ -76,7 +79,8 @@ void CommandLineTest::refusedLinesExitWithStatus2_data() {
         << QStringList{u"ionvale"_s, u"--version"_s, u"--bogus"_s} << u"bogus"_s;
     QTest::newRow("toolkit option without its value")
         << QStringList{u"ionvale"_s, u"-platform"_s} << u"platform"_s;
-    QTest::newRow("an argument") << QStringList{u"ionvale"_s, u"deposit.txt"_s} << u"deposit.txt"_s;
+    QTest::newRow("a second argument")
+        << QStringList{u"ionvale"_s, u"a.ionvale"_s, u"deposit.txt"_s} << u"deposit.txt"_s;
 }
 
 void CommandLineTest::refusedLinesExitWithStatus2() {
@@ -89,6 +93,29 @@ void CommandLineTest::refusedLinesExitWithStatus2() {
     QVERIFY2(outcome.standardError.startsWith(u"ionvale: "_s), qPrintable(outcome.standardError));
     QVERIFY2(outcome.standardError.contains(named), qPrintable(outcome.standardError));
     QVERIFY(outcome.standardError.contains(u"--help"_s));
+}
+
+// A file manager opens a run by starting the program with its file, after any toolkit option.
+void CommandLineTest::aRunFileOpensTheWindowWithIt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("runFile");
+    QTest::newRow("nothing") << QStringList{u"ionvale"_s} << QString();
+    QTest::newRow("a file") << QStringList{u"ionvale"_s, u"/home/lab/Ölbad 3.ionvale"_s}
+                            << u"/home/lab/Ölbad 3.ionvale"_s;
+    QTest::newRow("after -platform NAME")
+        << QStringList{u"ionvale"_s, u"-platform"_s, u"offscreen"_s, u"b.ionvale"_s}
+        << u"b.ionvale"_s;
+    QTest::newRow("after --, named like an option")
+        << QStringList{u"ionvale"_s, u"--"_s, u"--help.ionvale"_s} << u"--help.ionvale"_s;
+}
+
+void CommandLineTest::aRunFileOpensTheWindowWithIt() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, runFile);
+    const CommandLineOutcome outcome = readCommandLine(arguments);
+    QVERIFY2(outcome.opensWindow, qPrintable(outcome.standardError));
+    QCOMPARE(outcome.runFile, runFile);
+    QCOMPARE(outcome.standardError, QString());
 }
 
 void CommandLineTest::toolkitOptionsOpenTheWindow_data() {
@@ -108,6 +135,7 @@ void CommandLineTest::toolkitOptionsOpenTheWindow() {
     QVERIFY2(outcome.opensWindow, qPrintable(outcome.standardError));
     QCOMPARE(outcome.standardOutput, QString());
     QCOMPARE(outcome.standardError, QString());
+    QCOMPARE(outcome.runFile, QString()); // a toolkit option's value is no run file
 }
 
 void CommandLineTest::onlyTimesMetricsAreCompatible_data() {

@@ -42,7 +42,7 @@ check "--version: output" "$(cat "$work/out")" "Ionvale $version"
 check "--version: errors" "$(cat "$work/err")" ""
 
 check "--help: status" "$(run --help)" 0
-check "--help: the usage line" "$(head -n 1 "$work/out")" "Usage: ionvale [options]"
+check "--help: the usage line" "$(head -n 1 "$work/out")" "Usage: ionvale [options] [file]"
 check "--help: lists --version" "$(grep -c -- '-v, --version' "$work/out")" 1
 check "--help: errors" "$(cat "$work/err")" ""
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -204,24 +205,31 @@ bool isOrange(Pixel p) {
     return p.red > 200 && p.green > 90 && p.green < 190 && p.blue < 140;
 }
 
-TEST(Program, StartsCentredPaintsAndEndsWithStatusZeroWhenClosed) {
-    // A private X server, which tells its display number through a pipe.
+// A private X server, which tells its display number through a pipe; its name, empty when it
+// did not start.
+std::string startServer(std::unique_ptr<Child>& server) {
     int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
+    if (pipe(pipeEnds) != 0)
+        return {};
     const std::string screen =
         std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
-    Child server({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screen,
-                  "-nolisten", "tcp"},
-                 {}, pipeEnds[1]);
+    server = std::make_unique<Child>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
+                                 screen, "-nolisten", "tcp"},
+        std::vector<std::string>{}, pipeEnds[1]);
     close(pipeEnds[1]);
-    ASSERT_TRUE(server.started());
     std::string number;
     char ch = 0;
-    while (read(pipeEnds[0], &ch, 1) == 1 && ch != '\n')
+    while (server->started() && read(pipeEnds[0], &ch, 1) == 1 && ch != '\n')
         number.push_back(ch);
     close(pipeEnds[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-    const std::string displayName = ":" + number;
+    return number.empty() ? std::string() : ":" + number;
+}
+
+TEST(Program, StartsCentredPaintsAndEndsWithStatusZeroWhenClosed) {
+    std::unique_ptr<Child> server;
+    const std::string displayName = startServer(server);
+    ASSERT_FALSE(displayName.empty()) << "Xvfb did not start";
 
     Display display(displayName);
     ASSERT_TRUE(display.ok());
@@ -265,6 +273,32 @@ TEST(Program, StartsCentredPaintsAndEndsWithStatusZeroWhenClosed) {
     ASSERT_TRUE(status) << "the program did not end within 10 s of the close";
     EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
     EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+// A file manager starts the program with the run file to open: one it refuses shows Open run…'s
+// message over the window, here for a FIFO, which would otherwise hold the program in open().
+TEST(Program, OpensTheRunFileItIsGivenAndSaysWhyOneIsRefused) {
+    std::unique_ptr<Child> server;
+    const std::string displayName = startServer(server);
+    ASSERT_FALSE(displayName.empty()) << "Xvfb did not start";
+    Display display(displayName);
+    ASSERT_TRUE(display.ok());
+    char folder[] = "/tmp/ionvale-start-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/x.ionvale";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    Child program({IONVALE_PROGRAM, fifo}, {"DISPLAY=" + displayName});
+    ASSERT_TRUE(program.started());
+    std::vector<xcb_window_t> windows;
+    for (auto end = std::chrono::steady_clock::now() + 30s;
+         windows.size() < 2 && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(50ms))
+        windows = display.windowsTitled("Ionvale");
+    EXPECT_EQ(windows.size(), 2u) << "the window and its message, both titled \"Ionvale\"";
+    EXPECT_FALSE(program.waitFor(0ms)) << "the program ended";
+    unlink(fifo.c_str());
+    rmdir(folder);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 # single-quoted assignment a line, so that a script reads them with
 # `. build/dev/ionvale-settings.sh` instead of reading CMakeCache.txt or spelling them again. A quote in a value is closed, escaped
 # and reopened ('\''), so that any value comes back as it was given.
-foreach(setting IN ITEMS NAME APP_ID VERSION PUBLISHER CONTACT WEB_PAGE BUG_TRACKER QT_FLOOR)
+foreach(setting IN ITEMS NAME APP_ID VERSION PUBLISHER CONTACT WEB_PAGE BUG_TRACKER QT_FLOOR
+        RUN_MIME_TYPE)
     string(REPLACE "'" "'\\''" IONVALE_SHELL_${setting} "${IONVALE_${setting}}")
 endforeach()
 configure_file("${CMAKE_CURRENT_LIST_DIR}/ionvale-settings.sh.in"

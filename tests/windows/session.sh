@@ -33,6 +33,9 @@ installed="$prefix/drive_c/Program Files/$IONVALE_NAME"
 windows_installed="C:\\Program Files\\$IONVALE_NAME"
 uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$IONVALE_NAME"
 vendor_key="HKLM\\Software\\$IONVALE_PUBLISHER"
+# The run file's association, for every user of the machine.
+run_extension_key='HKLM\Software\Classes\.ionvale'
+run_type_key="HKLM\\Software\\Classes\\$IONVALE_APP_ID.Run"
 # The window's title is the program's name, alone.
 window_title="^$IONVALE_NAME\$"
 
@@ -64,6 +67,13 @@ trap '[ "$check_reported" = yes ] ||
 
 # Whether the registry key exists in the session's prefix.
 absent_key() { ! "$wine_run" reg query "$1" >/dev/null 2>&1; }
+# A key's default value, and a named one: empty where there is none.
+default_value() {
+    "$wine_run" reg query "$1" /ve 2>/dev/null | sed -n 's/^ *(Default) *REG_SZ *//p' | tr -d '\r'
+}
+named_value() {
+    "$wine_run" reg query "$1" /v "$2" 2>/dev/null | sed -n "s/^ *$2 *REG_SZ *//p" | tr -d '\r'
+}
 
 # Every file of the prefix's drive but its temporary folders, to compare before and after.
 files_of_prefix() {

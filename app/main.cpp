@@ -5,7 +5,7 @@
 #include "form/settings.h"
 #include "window/main/font_check.h"
 #include "window/main/main_window.h"
-#include "window/records/run_records.h"
+#include "window/records/open_run.h"
 
 #include <QApplication>
 #include <QTimer>

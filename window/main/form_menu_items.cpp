@@ -1,6 +1,9 @@
 #include "window/main/form_menu.h"
 #include "window/planner/planner_entry.h"
-#include "window/records/run_records.h"
+#include "window/records/about_box.h"
+#include "window/records/copy_results.h"
+#include "window/records/open_run.h"
+#include "window/records/save_run.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-// The form menu's commands for keeping and sharing a run: copy the results table, save the run to
-// a file, open a saved run, and the About box.
+// Open run…: a run file read whole, checked, and replayed into the window as a person would type
+// it; a file refused for any reason leaves the window as it was.
 #pragma once
 
 class QString;
@@ -8,12 +8,10 @@ namespace ionvale {
 
 class MainWindow;
 
-void copyResults(MainWindow& window);
-void saveRun(MainWindow& window);
+// Asks first where a Calculate's results are not saved, then for the file.
 void openRun(MainWindow& window);
 // Opens the run in this file, as Open run… does once a file is chosen: what is refused is said in
 // a message box and leaves the window as it was.
 void openRunFile(MainWindow& window, const QString& path);
-void showAbout(MainWindow& window);
 
 } // namespace ionvale

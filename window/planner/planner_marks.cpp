@@ -6,8 +6,8 @@
 namespace ionvale {
 
 void markInput(QWidget* input, const QString& reasons, bool blocking) {
-    // A tint of the palette's own base colour, which stays readable over the light and the dark
-    // palettes alike.
+    // The palette's own base colour a third of the way to a fixed red: the text stays readable
+    // over the light and the dark palettes alike, as the base colour is two thirds of the mix.
     QPalette colours = input->parentWidget() ? input->parentWidget()->palette() : QPalette();
     if (blocking) {
         const QColor base = colours.color(QPalette::Base);

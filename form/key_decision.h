@@ -14,6 +14,7 @@ namespace ionvale {
 
 inline constexpr char16_t backspaceCode = 8;
 inline constexpr char16_t enterCode = 13;
+inline constexpr char16_t escapeCode = 27; // refused as any other character
 
 // The code the field goes on to receive. The filter judges single characters, not the number they
 // form: a second '.' or a '-' after digits passes.

@@ -5,11 +5,14 @@
 #include "sheet/element_table.h"
 #include "sheet/fault.h"
 #include "sheet/numeric_text.h"
+#include "sheet/units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace ionvale::plan {
+
+using units::cm2PerDm2;
 
 namespace {
 
@@ -194,7 +197,7 @@ std::optional<double> acrossDimensions(const PlanRequest& request, double base, 
         return std::nullopt;
     }
     try {
-        const Checked area{cm2}, value{base}, cm2PerDm2{squareCentimetresPerSquareDecimetre};
+        const Checked area{cm2}, value{base};
         if (currents)
             return (from == Dimension::Current ? value / (area / cm2PerDm2)
                                                : value * area / cm2PerDm2)
@@ -291,8 +294,7 @@ Evaluation evaluate(const PlanRequest& request) {
     try {
         const Composition composition = compositionOf(deposit->constituents);
         const Checked cm2{toBase(*area, request.areaUnit)};
-        const Checked ce = Checked{*efficiency} / Checked{100};
-        const Checked cm2PerDm2{squareCentimetresPerSquareDecimetre};
+        const Checked ce = Checked{*efficiency} / units::percent;
         const auto amperes = [&] {
             const Checked value{toBase(drive, request.driveUnit)};
             return isCurrent(request.driveUnit) ? value : value * cm2 / cm2PerDm2;
@@ -340,7 +342,7 @@ Evaluation evaluate(const PlanRequest& request) {
             plan.micronsPerSecond = (microns / seconds).value;
         }
         if (voltage)
-            plan.wattHours = (Checked{*voltage} * charge / Checked{3600}).value;
+            plan.wattHours = (Checked{*voltage} * charge / units::secondsPerHour).value;
         // Figures that underflow to zero would read as a plan that deposits nothing.
         if (plan.seconds == 0 || plan.grams == 0 || plan.amperes == 0 || plan.amperesPerDm2 == 0 ||
             (plan.microns && *plan.microns == 0)) {

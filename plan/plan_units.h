@@ -2,6 +2,8 @@
 // unit of its dimension (µm, cm², A, A/dm², g, s, µm/s).
 #pragma once
 
+#include "sheet/units.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -43,12 +45,12 @@ struct Unit {
     System system;
 };
 
-// The definitions the factors rest on: 1 in = 2.54 cm exactly, 1 troy oz = 31.1034768 g exactly.
+// The definitions the factors rest on: 1 in = 2.54 cm exactly, 1 troy oz = 31.1034768 g exactly;
+// the metric ones and the hour are the sheet's (sheet/units.h).
 inline constexpr double micronsPerInch = 25400;
 inline constexpr double squareCentimetresPerSquareInch = 6.4516;   // 2.54²
 inline constexpr double squareCentimetresPerSquareFoot = 929.0304; // 30.48²
 inline constexpr double gramsPerTroyOunce = 31.1034768;
-inline constexpr double squareCentimetresPerSquareDecimetre = 100;
 
 // clang-format off
 inline constexpr std::array<Unit, 19> unitTable = [] {
@@ -60,13 +62,13 @@ inline constexpr std::array<Unit, 19> unitTable = [] {
     {Mil, Thickness, "mil", "mils", micronsPerInch / 1000, US},
     {Microinch, Thickness, "µin", "microinches", micronsPerInch / 1e6, US},
     {SquareCentimetre, Area, "cm²", "square centimetres", 1, Metric},
-    {SquareDecimetre, Area, "dm²", "square decimetres", squareCentimetresPerSquareDecimetre, Metric},
+    {SquareDecimetre, Area, "dm²", "square decimetres", units::cm2PerDm2.value, Metric},
     {SquareInch, Area, "in²", "square inches", squareCentimetresPerSquareInch, US},
     {SquareFoot, Area, "ft²", "square feet", squareCentimetresPerSquareFoot, US},
     {Ampere, Current, "A", "amperes", 1, Both},
     {AmperePerSquareDecimetre, CurrentDensity, "A/dm²", "amperes per square decimetre", 1, Metric},
     {AmperePerSquareFoot, CurrentDensity, "A/ft²", "amperes per square foot",
-     squareCentimetresPerSquareDecimetre / squareCentimetresPerSquareFoot, US},
+     units::cm2PerDm2.value / squareCentimetresPerSquareFoot, US},
     // 1 mA/cm² = 10⁻³ A over 10⁻² dm²
     {MilliamperePerSquareCentimetre, CurrentDensity, "mA/cm²", "milliamperes per square centimetre",
      0.1, Metric},
@@ -75,9 +77,9 @@ inline constexpr std::array<Unit, 19> unitTable = [] {
     {TroyOunce, Weight, "troy oz", "troy ounces", gramsPerTroyOunce, US},
     {Second, Time, "s", "seconds", 1, Both},
     {Minute, Time, "min", "minutes", 60, Both},
-    {Hour, Time, "h", "hours", 3600, Both},
+    {Hour, Time, "h", "hours", units::secondsPerHour.value, Both},
     {MicronPerMinute, Rate, "µm/min", "micrometres per minute", 1.0 / 60, Metric},
-    {MilPerHour, Rate, "mil/h", "mils per hour", micronsPerInch / 1000 / 3600, US},
+    {MilPerHour, Rate, "mil/h", "mils per hour", micronsPerInch / 1000 / units::secondsPerHour.value, US},
     }};
 }();
 // clang-format on

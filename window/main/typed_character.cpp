@@ -1,5 +1,7 @@
 #include "window/main/typed_character.h"
 
+#include "form/key_decision.h"
+
 #include <QKeySequence>
 
 #include <array>
@@ -50,11 +52,11 @@ std::optional<char16_t> typedCharacter(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return char16_t{13};
+        return enterCode;
     case Qt::Key_Backspace:
-        return char16_t{8};
+        return backspaceCode;
     case Qt::Key_Escape:
-        return char16_t{27};
+        return escapeCode;
     case Qt::Key_Delete: // some platforms give it the text "\x7f"; it types no character
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

@@ -5,6 +5,7 @@
 #include "sheet/fault.h"
 #include "sheet/field_sheet.h"
 #include "sheet/numeric_text.h"
+#include "sheet/units.h"
 #include "window/planner/combo_width.h"
 #include "window/planner/plan_chart_view.h"
 #include "window/planner/planner_marks.h"
@@ -708,7 +709,7 @@ void PlannerWindow::takeFromSheet() {
     const std::optional<double> amperes = positiveValue(sheet_.text(Field::I));
     const std::optional<double> cm2 = positiveValue(sheet_.text(Field::Area));
     if (measured && amperes && cm2)
-        measuredDensity_ = *amperes / (*cm2 / squareCentimetresPerSquareDecimetre);
+        measuredDensity_ = *amperes / (*cm2 / units::cm2PerDm2.value);
     efficiency_->setText(measured ? qtText(efficiency) : u"100"_s);
     takenCalculation_ = sheetCalculatedAt_;
     sheetNote_->clear();

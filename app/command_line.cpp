@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "form/settings.h"
+#include "window/qt_text.h"
 
 #include "build_version.h"
 
@@ -8,7 +9,6 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
-#include <string_view>
 
 namespace ionvale {
 namespace {
@@ -45,12 +45,8 @@ constexpr ToolkitOption toolkitOptions[] = {
     {"testability", false},
 };
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString versionText() {
-    return QStringLiteral("%1 %2\n").arg(fromView(settings::name), fromView(build::version));
+    return QStringLiteral("%1 %2\n").arg(qtText(settings::name), qtText(build::version));
 }
 
 } // namespace
@@ -64,7 +60,7 @@ CommandLineOutcome readCommandLine(const QStringList& arguments) {
         QStringLiteral("Electroplating and electrodeposition calculator. Opens its window, in\n"
                        "which a deposit of up to three elements is described and calculated.\n"
                        "Bugs are reported at %1")
-            .arg(fromView(settings::bugTracker)));
+            .arg(qtText(settings::bugTracker)));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

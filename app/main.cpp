@@ -5,12 +5,11 @@
 #include "form/settings.h"
 #include "window/main/font_check.h"
 #include "window/main/main_window.h"
+#include "window/qt_text.h"
 #include "window/records/open_run.h"
 
 #include <QApplication>
 #include <QTimer>
-
-#include <string_view>
 
 int main(int argc, char* argv[]) {
     // --help, --version and a refused command line answer without a window, or a display.
@@ -23,8 +22,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     // The desktop matches the window to its entry, icon and metainfo by this id.
-    const std::string_view appId = ionvale::settings::appId;
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(appId.data(), qsizetype(appId.size())));
+    QGuiApplication::setDesktopFileName(ionvale::qtText(ionvale::settings::appId));
 
     ionvale::MainWindow window;
     ionvale::warnAboutFont(window.font()); // once, in the font the window has just laid out

@@ -10,6 +10,7 @@
 #include "sheet/field_sheet.h"
 #include "window/colours.h"
 #include "window/fonts.h"
+#include "window/qt_text.h"
 
 #include "quit_on_first_paint.h"
 
@@ -28,10 +29,6 @@
 namespace {
 
 using namespace ionvale;
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QRect rectOf(Rect rect) {
     return {rect.left, rect.top, rect.width, rect.height};
@@ -59,7 +56,7 @@ QRgb captionColour(ControlKind kind) {
 class FormFloor : public QWidget {
 public:
     FormFloor() : QWidget(nullptr, Qt::Window) {
-        setWindowTitle(text(programTitle));
+        setWindowTitle(qtText(programTitle));
         setFixedSize(clientSize.width, clientSize.height);
         setFont(fonts::fontOf(fonts::window));
         QPalette background = palette();
@@ -70,7 +67,7 @@ public:
 
         QStringList names;
         for (const Element& element : elementTable)
-            names.append(text(element.name));
+            names.append(qtText(element.name));
         names_.setStringList(names);
         if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
             buttonStyle_ = QStyleFactory::create(QStringLiteral("Fusion"));
@@ -109,7 +106,7 @@ private:
         }
         case ControlKind::CalculateButton:
         case ControlKind::ClearButton: {
-            auto* button = new QPushButton(text(row.caption), this);
+            auto* button = new QPushButton(qtText(row.caption), this);
             if (buttonStyle_)
                 button->setStyle(buttonStyle_);
             button->setPalette(
@@ -124,7 +121,7 @@ private:
             widget = label(row);
             break;
         }
-        widget->setToolTip(text(row.tooltip));
+        widget->setToolTip(qtText(row.tooltip));
         const QSize caption = sizesToCaption(row.kind) ? widget->sizeHint() : QSize();
         widget->setGeometry(rectOf(placeOf(row, {caption.width(), caption.height()})));
     }
@@ -155,7 +152,7 @@ private:
     }
 
     QLabel* label(const ControlRow& row) {
-        auto* label = new QLabel(text(row.caption), this);
+        auto* label = new QLabel(qtText(row.caption), this);
         label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true);
         label->setPalette(with(palette(), QPalette::WindowText, captionColour(row.kind)));

@@ -44,7 +44,7 @@ QStringList elementNames(const FieldSheet& sheet) {
     const std::vector<std::string>& rows = sheet.rows(Field::Element1);
     names.reserve(static_cast<qsizetype>(rows.size()));
     for (const std::string& row : rows)
-        names.append(QString::fromStdString(row));
+        names.append(qtText(row));
     return names;
 }
 
@@ -335,7 +335,7 @@ void MainWindow::showField(Field field) {
     const std::optional<Control> shownBy = controlShowing[indexOf(field)];
     if (!shownBy)
         return; // the hidden fields live in the sheet alone
-    const QString text = QString::fromStdString(sheet_.text(field));
+    const QString text = qtText(sheet_.text(field));
     QWidget* shown = control(*shownBy);
     if (auto* picker = qobject_cast<ElementPicker*>(shown)) {
         showText(picker->textField(), text);
@@ -346,8 +346,7 @@ void MainWindow::showField(Field field) {
 }
 
 void MainWindow::showMessage(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, qtText(title), qtText(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,6 +1,7 @@
 #include "window/planner/plan_chart_view.h"
 
 #include "plan/figures.h"
+#include "window/qt_text.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,7 +11,7 @@ namespace ionvale {
 namespace {
 
 QString tickText(double value) {
-    return QString::fromStdString(plan::figureText(value));
+    return qtText(plan::figureText(value));
 }
 
 } // namespace

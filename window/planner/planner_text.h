@@ -11,7 +11,7 @@
 namespace ionvale::planner_text {
 
 inline QString figure(double value) {
-    return QString::fromStdString(plan::figureText(value));
+    return qtText(plan::figureText(value));
 }
 
 inline QString symbolOf(plan::UnitId unit) {

@@ -3,6 +3,7 @@
 #include "records/csv.h"
 #include "records/replay.h"
 #include "sheet/element_table.h"
+#include "sheet/fault.h"
 #include "sheet/numeric_text.h"
 
 #include <algorithm>
@@ -298,10 +299,9 @@ private:
     std::string computeRow() {
         shown_.clear();
         typeEnteredInputs(sheet_, run_);
-        sheet_.calculate();
+        const std::optional<Fault::Kind> fault = sheet_.calculate();
         std::string message = shown_;
-        // The totals are written last; an empty one means a fault ended Calculate.
-        if (message.empty() && sheet_.text(Eet).empty())
+        if (message.empty() && fault)
             message = "the calculation stopped at a fault: a division by zero or a number beyond "
                       "range";
         // What the window rewrote of what the row gave, so that the lab sees what was computed.

@@ -1,5 +1,5 @@
 // The one kind of error of the worksheet's arithmetic and conversions. A handler that meets one
-// ends there, silently, keeping every write it made (see fault_abort.h).
+// ends there, keeping every write it made, and the user is told nothing (see fault_abort.h).
 #pragma once
 
 #include <exception>

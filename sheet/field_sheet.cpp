@@ -84,8 +84,8 @@ void FieldSheet::choose(Field picker, int row) {
         underFaultAbort([&] { runSelectionReaction(*this, *column); });
 }
 
-void FieldSheet::calculate() {
-    underFaultAbort([&] { runCalculate(*this); });
+std::optional<Fault::Kind> FieldSheet::calculate() {
+    return underFaultAbort([&] { runCalculate(*this); });
 }
 
 void FieldSheet::clear() {

@@ -3,10 +3,12 @@
 // the change observer and supplies the message hook.
 #pragma once
 
+#include "sheet/fault.h"
 #include "sheet/fields.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +32,10 @@ public:
     // selection reaction (Element1..3 only). Another row number throws std::out_of_range.
     void choose(std::string_view picker, int row);
 
-    void calculate(); // the "Calculate" button
-    void clear();     // the "Clear" button
+    // The "Calculate" button; the kind of the fault that ended it, or nothing where it ran to its
+    // end (a missing input is no fault: it shows its message and Calculate goes on).
+    std::optional<Fault::Kind> calculate();
+    void clear(); // the "Clear" button
 
     using MessageHook = std::function<void(const std::string& text, const std::string& title)>;
     void setMessageHook(MessageHook hook); // calculate() calls it for each modal message

@@ -96,7 +96,7 @@ TEST_F(Calculate, OnTheFreshSheetMarksV1AndStillRunsTheOtherStages) {
         EXPECT_EQ(title, "Ionvale");
         v1WhileShown = sheet.text("v1");
     });
-    sheet.calculate();
+    EXPECT_EQ(sheet.calculate(), Fault::Kind::InvalidOperation); // the message is no fault
     EXPECT_EQ(messages, std::vector<std::string>{"Enter valency of element #1"});
     EXPECT_EQ(v1WhileShown, "?");
     expectTexts({{"p1", "100"},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Calculate, ABlankTextIsNotMissing) {
     enterCopper();
     sheet.write("Volt", " ");
-    sheet.calculate();
+    EXPECT_EQ(sheet.calculate(), std::nullopt); // ran to its end
     EXPECT_TRUE(messages.empty());
     expectTexts({{"Wh1", "0"}, {"Wh", "0"}, {"Ee1", "0"}});
 }
@@ -173,7 +173,7 @@ TEST_P(FaultingRuns, EndSilentlyWithEarlierResultsInPlace) {
     enterCopper();
     markOutputs();
     writeAll(GetParam().inputs);
-    sheet.calculate();
+    EXPECT_TRUE(sheet.calculate().has_value()) << "Calculate does not say that a fault ended it";
     expectTexts(GetParam().written);
     for (const std::string& field : GetParam().untouched)
         EXPECT_EQ(sheet.text(field), "old") << "field " << field;

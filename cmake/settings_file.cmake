@@ -8,3 +8,11 @@ foreach(setting IN ITEMS NAME APP_ID VERSION PUBLISHER CONTACT WEB_PAGE BUG_TRAC
 endforeach()
 configure_file("${CMAKE_CURRENT_LIST_DIR}/ionvale-settings.sh.in"
     "${PROJECT_BINARY_DIR}/ionvale-settings.sh" @ONLY)
+
+# The same settings for the code, as the header "program_settings.h" of the interface target
+# ionvale_program_settings, which the sheet links, so that every layer above takes them from it.
+set(program_settings_dir "${PROJECT_BINARY_DIR}/generated/program_settings")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/program_settings.h.in"
+    "${program_settings_dir}/program_settings.h" @ONLY)
+add_library(ionvale_program_settings INTERFACE)
+target_include_directories(ionvale_program_settings INTERFACE "${program_settings_dir}")

@@ -6,6 +6,8 @@
 #include "sheet/fault.h"
 #include "sheet/fields.h"
 
+#include "program_settings.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -15,7 +17,8 @@
 
 namespace ionvale {
 
-inline constexpr std::string_view programTitle = "Ionvale";
+// The title of the window and of its message boxes.
+inline constexpr std::string_view programTitle = settings::name;
 
 class FieldSheet {
 public:

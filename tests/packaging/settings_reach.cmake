@@ -56,15 +56,16 @@ expect(CPackConfig.cmake
     "set(CPACK_DEBIAN_PACKAGE_HOMEPAGE \"${web_page}\")")
 # The window: the link labels' page, the bug tracker, the tooltip made of the mail address and the
 # page, and the address label, which shows the page as a person types it.
-expect(form/generated/form/settings.h
-    "(${web_page})" "(${bug_tracker})" "(${credit})"
+expect(generated/program_settings/program_settings.h "(${web_page})" "(${bug_tracker})")
+expect(form/generated/form/settings.h "(${credit})"
     "(Mail : ${contact}    Website : ${web_page}    )"
     "(plating.oneill.test/calculator)")
 
 # Nothing configured keeps a default.
 foreach(file IN ITEMS packaging/${APP_ID}.desktop packaging/${APP_ID}.metainfo.xml
         packaging/ionvale.1 packaging/ionvale-batch.1 packaging/copyright packaging/changelog
-        CPackConfig.cmake form/generated/form/settings.h ionvale-settings.sh)
+        CPackConfig.cmake form/generated/form/settings.h generated/program_settings/program_settings.h
+        ionvale-settings.sh)
     file(READ "${WORK}/${file}" content)
     string(TOLOWER "${content}" content)
     foreach(default IN ITEMS "example.org" "ionvale project")

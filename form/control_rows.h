@@ -25,7 +25,7 @@ inline void aScrollingLabelIsALink() {}
 consteval ControlRow label(Control control, std::string_view name, ControlKind kind, int left,
                            int top, int width, int height, std::string_view caption,
                            std::string_view tooltip) {
-    if (scrollsTooltip(kind))
+    if (kindOf(kind).scrollsTooltip)
         aScrollingLabelIsALink();
     return {control, name, kind, left, top, width, height, caption, tooltip};
 }

@@ -23,6 +23,20 @@ constexpr bool namesAreUnique(const Rows& rows) {
     return true;
 }
 
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < controlKindTable.size(); ++i)
+            if (static_cast<std::size_t>(controlKindTable[i].kind) != i)
+                return false;
+        return true;
+    }(),
+    "the kind table is indexed by ControlKind: its rows stand in enumerator order");
+
+static_assert(rowsWhere([](const ControlRow& row) {
+                  return static_cast<std::size_t>(row.kind) >= controlKindTable.size();
+              }) == 0,
+              "a control is of a kind that has no row in the kind table");
+
 static_assert(namesAreUnique(controlTable), "two controls share a name");
 static_assert(namesAreUnique(lineTable), "two lines share a name");
 
@@ -54,8 +68,8 @@ static_assert(
     "the Tab stops are not numbered 1, 2, 3 ... once each");
 
 constexpr bool takesFocusFromEnter(ControlKind kind) {
-    return kind == ControlKind::Picker || kind == ControlKind::Input ||
-           kind == ControlKind::CalculateButton;
+    const Binding binding = kindOf(kind).binding;
+    return binding == Binding::Picker || binding == Binding::Input || binding == Binding::Calculate;
 }
 
 static_assert(rowsWhere([](const ControlRow& row) {

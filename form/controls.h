@@ -5,6 +5,7 @@
 // places a control.
 #pragma once
 
+#include "form/control_kinds.h"
 #include "sheet/fields.h"
 
 #include <cstdint>
@@ -39,21 +40,6 @@ constexpr std::size_t indexOf(Control control) {
     return static_cast<std::size_t>(control);
 }
 
-enum class ControlKind : std::uint8_t {
-    Picker,          // element picker: a text field with its list always open beneath it
-    Input,           // one-line text field the user types into
-    Output,          // one-line text field the program writes, read-only for the user
-    CalculateButton, // push button with a green face
-    ClearButton,     // push button with an orange face
-    Title,           // white column title
-    Heading,         // green heading of a result panel
-    InputCaption,    // cyan caption of an input
-    ResultCaption,   // green caption of a result
-    CreditLabel,     // Label36: the credit text, a link with a scrolling tooltip
-    AddressLabel,    // Label48: the shown address, a link with a scrolling tooltip
-    HotArea,         // Label58: a captionless link area beneath the buttons and the two labels
-};
-
 struct ControlRow {
     Control control;
     std::string_view name; // the object name, the enumerator's own spelling
@@ -73,34 +59,5 @@ struct LineRow {
     int x1, y1, x2, y2; // twips; every line is horizontal or vertical
     int widthPixels;
 };
-
-constexpr bool scrollsTooltip(ControlKind kind) {
-    return kind == ControlKind::CreditLabel || kind == ControlKind::AddressLabel ||
-           kind == ControlKind::HotArea;
-}
-
-// Every label but the captionless hot area sizes itself to its caption.
-constexpr bool sizesToCaption(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::Title:
-    case ControlKind::Heading:
-    case ControlKind::InputCaption:
-    case ControlKind::ResultCaption:
-    case ControlKind::CreditLabel:
-    case ControlKind::AddressLabel:
-        return true;
-    default:
-        return false;
-    }
-}
-
-constexpr bool isLabel(ControlKind kind) {
-    return sizesToCaption(kind) || kind == ControlKind::HotArea;
-}
-
-// The element pickers and the three scrolling labels show the program's own pointer.
-constexpr bool showsCustomPointer(ControlKind kind) {
-    return kind == ControlKind::Picker || scrollsTooltip(kind);
-}
 
 } // namespace ionvale

@@ -8,7 +8,7 @@ Rect placeOf(const ControlRow& row, Size captionSize) {
     if (row.widthOfCaption)
         return {pixelsOf(row.left), pixelsOf(row.top), captionSize.width, pixelsOf(row.height)};
     const Rect tabled = tabledRect(row);
-    if (!sizesToCaption(row.kind))
+    if (!kindOf(row.kind).sizesToCaption)
         return tabled;
     // An odd pixel goes to the left: the captions sit left of the fields they name, and Label9
     // must not reach t4.

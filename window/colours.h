@@ -3,7 +3,11 @@
 // text) are not here: the window takes them from the application palette.
 #pragma once
 
+#include "form/control_kinds.h"
+
 #include <QRgb>
+
+#include <optional>
 
 namespace ionvale::colours {
 
@@ -14,5 +18,28 @@ inline constexpr QRgb cyan = 0x00FFFF;     // input captions; the shown address
 inline constexpr QRgb white = 0xFFFFFF;    // column titles; text of the element pickers
 inline constexpr QRgb yellow = 0xFFFF00;   // the dividing lines; the credit text
 inline constexpr QRgb orange = 0xFF8000;   // the Clear face
+
+// The colour that the form names; nothing for the desktop's own.
+constexpr std::optional<QRgb> rgbOf(Colour colour) {
+    switch (colour) {
+    case Colour::Desktop:
+        return std::nullopt;
+    case Colour::DarkRed:
+        return darkRed;
+    case Colour::DarkBlue:
+        return darkBlue;
+    case Colour::Green:
+        return green;
+    case Colour::Cyan:
+        return cyan;
+    case Colour::White:
+        return white;
+    case Colour::Yellow:
+        return yellow;
+    case Colour::Orange:
+        return orange;
+    }
+    return std::nullopt;
+}
 
 } // namespace ionvale::colours

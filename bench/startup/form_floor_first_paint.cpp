@@ -39,18 +39,10 @@ QPalette with(QPalette palette, QPalette::ColorRole role, QRgb colour) {
     return palette;
 }
 
-QRgb captionColour(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::Title:
-        return colours::white;
-    case ControlKind::InputCaption:
-    case ControlKind::AddressLabel:
-        return colours::cyan;
-    case ControlKind::CreditLabel:
-        return colours::yellow;
-    default:
-        return colours::green;
-    }
+// The colour the kind table names, over the palette's own where it names none.
+QPalette with(const QPalette& palette, QPalette::ColorRole role, Colour colour) {
+    const std::optional<QRgb> rgb = colours::rgbOf(colour);
+    return rgb ? with(palette, role, *rgb) : palette;
 }
 
 class FormFloor : public QWidget {
@@ -88,47 +80,45 @@ public:
 
 private:
     void build(const ControlRow& row) {
+        const ControlKindRow& kind = kindOf(row.kind);
         QWidget* widget = nullptr;
-        switch (row.kind) {
-        case ControlKind::Picker:
+        switch (kind.binding) {
+        case Binding::Picker:
             widget = picker(row);
             break;
-        case ControlKind::Input:
-        case ControlKind::Output: {
+        case Binding::Input:
+        case Binding::Output: {
             auto* field = new QLineEdit(this);
-            field->setPalette(
-                with(palette(), QPalette::Text,
-                     row.kind == ControlKind::Input ? colours::darkBlue : colours::darkRed));
+            field->setPalette(with(palette(), QPalette::Text, kind.text));
             field->setAlignment(Qt::AlignCenter);
-            field->setReadOnly(row.kind == ControlKind::Output);
+            field->setReadOnly(kind.binding == Binding::Output);
             widget = field;
             break;
         }
-        case ControlKind::CalculateButton:
-        case ControlKind::ClearButton: {
+        case Binding::Calculate:
+        case Binding::Clear: {
             auto* button = new QPushButton(qtText(row.caption), this);
             if (buttonStyle_)
                 button->setStyle(buttonStyle_);
-            button->setPalette(
-                with(palette(), QPalette::Button,
-                     row.kind == ControlKind::CalculateButton ? colours::green : colours::orange));
-            button->setFont(fonts::fontOf(fonts::button));
+            button->setPalette(with(palette(), QPalette::Button, kind.face));
+            button->setFont(fonts::fontOf(*fonts::styleOf(kind.font)));
             button->setAutoDefault(false);
             widget = button;
             break;
         }
-        default:
+        case Binding::Caption:
             widget = label(row);
             break;
         }
         widget->setToolTip(qtText(row.tooltip));
-        const QSize caption = sizesToCaption(row.kind) ? widget->sizeHint() : QSize();
+        const QSize caption = kind.sizesToCaption ? widget->sizeHint() : QSize();
         widget->setGeometry(rectOf(placeOf(row, {caption.width(), caption.height()})));
     }
 
     QWidget* picker(const ControlRow& row) {
+        const ControlKindRow& kind = kindOf(row.kind);
         const QPalette face =
-            with(with(palette(), QPalette::Base, colours::darkRed), QPalette::Text, colours::white);
+            with(with(palette(), QPalette::Base, kind.face), QPalette::Text, kind.text);
         auto* picker = new QWidget(this);
         auto* field = new QLineEdit(picker);
         auto* list = new QListView(picker);
@@ -155,14 +145,12 @@ private:
         auto* label = new QLabel(qtText(row.caption), this);
         label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true);
-        label->setPalette(with(palette(), QPalette::WindowText, captionColour(row.kind)));
-        const bool left =
-            row.kind == ControlKind::CreditLabel || row.kind == ControlKind::AddressLabel;
-        label->setAlignment(left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        if (row.kind == ControlKind::Title)
-            label->setFont(fonts::fontOf(fonts::title));
-        else if (row.kind == ControlKind::Heading)
-            label->setFont(fonts::fontOf(fonts::heading));
+        const ControlKindRow& kind = kindOf(row.kind);
+        label->setPalette(with(palette(), QPalette::WindowText, kind.text));
+        label->setAlignment(kind.alignment == Alignment::Left ? Qt::AlignLeft | Qt::AlignVCenter
+                                                              : Qt::AlignCenter);
+        if (const fonts::FontStyle* style = fonts::styleOf(kind.font))
+            label->setFont(fonts::fontOf(*style));
         return label;
     }
 

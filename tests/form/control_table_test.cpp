@@ -116,9 +116,9 @@ TEST(ControlTable, ScrollsTheTooltipsOfTheCreditAddressAndHotArea) {
     for (const ControlRow& row : controlTable) {
         const bool scrolls =
             row.name == "Label36" || row.name == "Label48" || row.name == "Label58";
-        EXPECT_EQ(scrollsTooltip(row.kind), scrolls) << row.name;
+        EXPECT_EQ(kindOf(row.kind).scrollsTooltip, scrolls) << row.name;
         // The element pickers share the custom pointer with the three.
-        EXPECT_EQ(showsCustomPointer(row.kind), scrolls || row.kind == ControlKind::Picker)
+        EXPECT_EQ(kindOf(row.kind).customPointer, scrolls || row.kind == ControlKind::Picker)
             << row.name;
     }
 }

@@ -32,26 +32,38 @@ QRect qtRect(Rect rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
-QRgb captionColour(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::Title:
-        return colours::white;
-    case ControlKind::InputCaption:
-    case ControlKind::AddressLabel:
-        return colours::cyan;
-    case ControlKind::CreditLabel:
-        return colours::yellow;
-    default: // headings, result captions and the captionless hot area
-        return colours::green;
+// The roles of a kind's text and face colours in the palette of the widget that shows it.
+struct ColourRoles {
+    QPalette::ColorRole text, face;
+};
+
+ColourRoles rolesOf(Binding binding) {
+    switch (binding) {
+    case Binding::Picker:
+    case Binding::Input:
+    case Binding::Output:
+        return {QPalette::Text, QPalette::Base};
+    case Binding::Calculate:
+    case Binding::Clear:
+        return {QPalette::ButtonText, QPalette::Button};
+    case Binding::Caption:
+        break;
     }
+    return {QPalette::WindowText, QPalette::Window};
 }
 
-void makeTextField(QLineEdit* field, const QPalette& palette, QStyle* style) {
-    if (style)
-        field->setStyle(style);
-    field->setPalette(palette);
-    field->setAlignment(Qt::AlignCenter);
-    field->setMaxLength(std::numeric_limits<int>::max()); // a field has no length limit
+QPalette paletteOf(const ControlKindRow& kind, const QPalette& window) {
+    const ColourRoles roles = rolesOf(kind.binding);
+    QPalette palette = window;
+    if (const std::optional<QRgb> face = colours::rgbOf(kind.face))
+        palette = withColour(palette, roles.face, *face);
+    if (const std::optional<QRgb> text = colours::rgbOf(kind.text))
+        palette = withColour(palette, roles.text, *text);
+    return palette;
+}
+
+Qt::Alignment qtAlignment(Alignment alignment) {
+    return alignment == Alignment::Left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
 }
 
 } // namespace
@@ -59,21 +71,34 @@ void makeTextField(QLineEdit* field, const QPalette& palette, QStyle* style) {
 ControlBuilder::ControlBuilder(const QPalette& windowPalette, QAbstractItemModel* elementNames,
                                QStyle* buttonStyle, QStyle* fieldStyle)
     : elementNames_(elementNames), buttonStyle_(buttonStyle), fieldStyle_(fieldStyle),
-      titleFont_(fonts::fontOf(fonts::title)), headingFont_(fonts::fontOf(fonts::heading)),
-      buttonFont_(fonts::fontOf(fonts::button)), window_(windowPalette),
-      input_(withColour(windowPalette, QPalette::Text, colours::darkBlue)),
-      output_(withColour(windowPalette, QPalette::Text, colours::darkRed)),
-      picker_(withColour(withColour(windowPalette, QPalette::Base, colours::darkRed),
-                         QPalette::Text, colours::white)),
       line_(withColour(windowPalette, QPalette::Window, colours::yellow)),
-      pointer_(customPointer()) {}
+      pointer_(customPointer()) {
+    for (const ControlKindRow& kind : controlKindTable) {
+        // Each font is made once, and shared by the kinds that have it.
+        std::optional<QFont> font;
+        for (const ControlKindRow& earlier : controlKindTable) {
+            if (&earlier == &kind)
+                break;
+            if (earlier.font == kind.font) {
+                font = lookOf(earlier.kind).font;
+                break;
+            }
+        }
+        if (!font)
+            if (const fonts::FontStyle* style = fonts::styleOf(kind.font))
+                font = fonts::fontOf(*style);
+        looks_.at(static_cast<std::size_t>(kind.kind)) = {paletteOf(kind, windowPalette), font,
+                                                          qtAlignment(kind.alignment)};
+    }
+}
 
 ElementPicker* ControlBuilder::picker(const ControlRow& row, QWidget* parent) const {
     auto* picker = new ElementPicker(elementNames_, parent);
     if (fieldStyle_)
         picker->textField()->setStyle(fieldStyle_);
-    picker->textField()->setPalette(picker_);
-    picker->list()->setPalette(picker_);
+    const Look& look = lookOf(row.kind);
+    picker->textField()->setPalette(look.palette);
+    picker->list()->setPalette(look.palette);
     picker->textField()->setCursor(pointer_);
     picker->list()->viewport()->setCursor(pointer_);
     picker->textField()->setAccessibleName(qtText(row.tooltip));
@@ -84,14 +109,14 @@ ElementPicker* ControlBuilder::picker(const ControlRow& row, QWidget* parent) co
 
 InputField* ControlBuilder::input(const ControlRow& row, QWidget* parent) const {
     auto* field = new InputField(parent);
-    makeTextField(field, input_, fieldStyle_);
+    makeTextField(row, field);
     finish(row, field);
     return field;
 }
 
 QLineEdit* ControlBuilder::output(const ControlRow& row, QWidget* parent) const {
     auto* field = new QLineEdit(parent);
-    makeTextField(field, output_, fieldStyle_);
+    makeTextField(row, field);
     // Read-only still lets the user click in, select and copy; Tab passes it by.
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);
@@ -104,9 +129,10 @@ PushButton* ControlBuilder::button(const ControlRow& row, QWidget* parent) const
     auto* button = new PushButton(qtText(row.caption), parent);
     if (buttonStyle_)
         button->setStyle(buttonStyle_);
-    const QRgb face = row.kind == ControlKind::CalculateButton ? colours::green : colours::orange;
-    button->setPalette(withColour(window_, QPalette::Button, face));
-    button->setFont(buttonFont_);
+    const Look& look = lookOf(row.kind);
+    button->setPalette(look.palette);
+    if (look.font)
+        button->setFont(*look.font);
     button->setFocusPolicy(Qt::StrongFocus);
     // Neither button is the window's default: Enter in a field never presses one; Enter on a
     // button presses that button.
@@ -123,11 +149,20 @@ QLabel* ControlBuilder::label(const ControlRow& row, QWidget* parent) const {
 }
 
 LinkLabel* ControlBuilder::link(const ControlRow& row, QWidget* parent) const {
-    auto* link = new LinkLabel(scrollsTooltip(row.kind) ? LinkLabel::Tooltip::Scrolling
-                                                        : LinkLabel::Tooltip::Fixed,
+    auto* link = new LinkLabel(kindOf(row.kind).scrollsTooltip ? LinkLabel::Tooltip::Scrolling
+                                                               : LinkLabel::Tooltip::Fixed,
                                parent);
     dressLabel(row, link);
     return link;
+}
+
+void ControlBuilder::makeTextField(const ControlRow& row, QLineEdit* field) const {
+    if (fieldStyle_)
+        field->setStyle(fieldStyle_);
+    const Look& look = lookOf(row.kind);
+    field->setPalette(look.palette);
+    field->setAlignment(look.alignment);
+    field->setMaxLength(std::numeric_limits<int>::max()); // a field has no length limit
 }
 
 void ControlBuilder::dressLabel(const ControlRow& row, QLabel* label) const {
@@ -135,14 +170,11 @@ void ControlBuilder::dressLabel(const ControlRow& row, QLabel* label) const {
     label->setText(qtText(row.caption));
     label->setWordWrap(false);
     label->setAutoFillBackground(true); // opaque, in the window's background colour
-    label->setPalette(withColour(window_, QPalette::WindowText, captionColour(row.kind)));
-    const bool leftAligned =
-        row.kind == ControlKind::CreditLabel || row.kind == ControlKind::AddressLabel;
-    label->setAlignment(leftAligned ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    if (row.kind == ControlKind::Title)
-        label->setFont(titleFont_);
-    else if (row.kind == ControlKind::Heading)
-        label->setFont(headingFont_);
+    const Look& look = lookOf(row.kind);
+    label->setPalette(look.palette);
+    label->setAlignment(look.alignment);
+    if (look.font)
+        label->setFont(*look.font);
     finish(row, label);
 }
 
@@ -153,9 +185,10 @@ void ControlBuilder::finish(const ControlRow& row, QWidget* widget) const {
     // A label or button is known by its caption, a field and the captionless hot area by its
     // tooltip: what a person reads there.
     widget->setAccessibleName(qtText(row.caption.empty() ? row.tooltip : row.caption));
-    if (showsCustomPointer(row.kind))
+    const ControlKindRow& kind = kindOf(row.kind);
+    if (kind.customPointer)
         widget->setCursor(pointer_);
-    const QSize caption = sizesToCaption(row.kind) ? captionSize(row, widget) : QSize();
+    const QSize caption = kind.sizesToCaption ? captionSize(row, widget) : QSize();
     widget->setGeometry(qtRect(placeOf(row, {caption.width(), caption.height()})));
 }
 

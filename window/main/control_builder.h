@@ -1,6 +1,7 @@
 // Makes the widget of one row of the control table or the line table: its kind, place, size, look,
 // caption, tooltip, object name and accessible name. One function per sort of widget, each giving
-// back the widget as what it is, so that the window connects what it does as it makes it.
+// back the widget as what it is, so that the window connects what it does as it makes it; the
+// look of each kind (colours, font, alignment, pointer) comes from its row of the kind table.
 #pragma once
 
 #include "form/controls.h"
@@ -9,8 +10,10 @@
 #include <QFont>
 #include <QHash>
 #include <QPalette>
-#include <QRgb>
 #include <QSize>
+
+#include <array>
+#include <optional>
 
 class QAbstractItemModel;
 class QLabel;
@@ -43,6 +46,14 @@ public:
     QWidget* line(const LineRow& row, QWidget* parent) const;
 
 private:
+    // What every control of a kind shares: its palette and its font, made once for the kind.
+    struct Look {
+        QPalette palette;
+        std::optional<QFont> font; // nothing where the control takes the window's
+        Qt::Alignment alignment;
+    };
+    const Look& lookOf(ControlKind kind) const { return looks_[static_cast<std::size_t>(kind)]; }
+    void makeTextField(const ControlRow& row, QLineEdit* field) const;
     void dressLabel(const ControlRow& row, QLabel* label) const;
     void finish(const ControlRow& row, QWidget* widget) const;
     QSize captionSize(const ControlRow& row, const QWidget* label) const;
@@ -50,8 +61,8 @@ private:
     QAbstractItemModel* elementNames_;
     QStyle* buttonStyle_;
     QStyle* fieldStyle_;
-    QFont titleFont_, headingFont_, buttonFont_;
-    QPalette window_, input_, output_, picker_, line_;
+    std::array<Look, controlKindTable.size()> looks_;
+    QPalette line_;
     QCursor pointer_;
     mutable QHash<QString, QSize> captionSizes_; // by caption and kind, which decides the font
 };

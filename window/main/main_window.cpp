@@ -260,19 +260,19 @@ void MainWindow::buildControls() {
         builder.line(row, this);
 }
 
-// Makes the control of a row and connects what it does: a picker and an input write the user's
-// edits to their fields, a picker reports the rows chosen, an input moves the focus on Enter, the
-// buttons run their commands and the link labels open the web page.
+// Makes the control of a row and connects what it does, as its kind's binding says: a picker and
+// an input write the user's edits to their fields, a picker reports the rows chosen, an input
+// moves the focus on Enter, the buttons run their commands and the link labels open the web page.
 QWidget* MainWindow::buildControl(const ControlRow& row, const ControlBuilder& builder) {
-    switch (row.kind) {
-    case ControlKind::Picker: {
+    switch (kindOf(row.kind).binding) {
+    case Binding::Picker: {
         ElementPicker* picker = builder.picker(row, this);
         writeEditsOf(picker->textField(), *row.field);
         connect(picker, &ElementPicker::rowChosen, this,
                 [this, field = *row.field](int chosen) { sheet_.choose(field, chosen); });
         return picker;
     }
-    case ControlKind::Input: {
+    case Binding::Input: {
         InputField* input = builder.input(row, this);
         writeEditsOf(input, *row.field);
         connect(input, &InputField::enterTyped, this, [this, &row, input] {
@@ -281,9 +281,9 @@ QWidget* MainWindow::buildControl(const ControlRow& row, const ControlBuilder& b
         });
         return input;
     }
-    case ControlKind::Output:
+    case Binding::Output:
         return builder.output(row, this);
-    case ControlKind::CalculateButton: {
+    case Binding::Calculate: {
         PushButton* button = builder.button(row, this);
         connect(button, &QPushButton::clicked, this, [this] {
             sheet_.calculate();
@@ -293,18 +293,19 @@ QWidget* MainWindow::buildControl(const ControlRow& row, const ControlBuilder& b
         });
         return button;
     }
-    case ControlKind::ClearButton: {
+    case Binding::Clear: {
         PushButton* button = builder.button(row, this);
         connect(button, &QPushButton::clicked, this, [this] { sheet_.clear(); });
         return button;
     }
-    default:
-        if (!row.opensWebPage)
-            return builder.label(row, this);
-        LinkLabel* link = builder.link(row, this);
-        connect(link, &LinkLabel::clicked, this, &MainWindow::openWebPage);
-        return link;
+    case Binding::Caption:
+        break;
     }
+    if (!row.opensWebPage)
+        return builder.label(row, this);
+    LinkLabel* link = builder.link(row, this);
+    connect(link, &LinkLabel::clicked, this, &MainWindow::openWebPage);
+    return link;
 }
 
 // Only the user's edits are written: a text the program shows raises no textEdited.

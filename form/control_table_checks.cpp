@@ -40,9 +40,7 @@ static_assert(rowsWhere([](const ControlRow& row) {
 static_assert(namesAreUnique(controlTable), "two controls share a name");
 static_assert(namesAreUnique(lineTable), "two lines share a name");
 
-static_assert(rowsWhere([](const ControlRow& row) {
-                  return rowOf(row.control).name != row.name;
-              }) == 0,
+static_assert(rowsWhere([](const ControlRow& row) { return &rowOf(row.control) != &row; }) == 0,
               "the control table is indexed by Control: its rows stand in enumerator order");
 
 static_assert(

@@ -9,32 +9,46 @@
 #include "sheet/fields.h"
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
 namespace ionvale {
 
-// One enumerator per control, in the order the window creates them, which is also their stacking
-// order; the control table is indexed by it.
+// Every control, in the order the window creates them, which is also their stacking order. This
+// one list spells each control's name: it makes both the enumerators (the control table is indexed
+// by them) and the object names, so that no control's name can be spelled two ways.
+// clang-format off
+#define IONVALE_CONTROLS(control) \
+    control(Label1) control(Element1) control(Label4) control(Label7) control(v1) control(p1) \
+    control(Label8) control(Element2) control(Label5) control(Label16) control(v2) control(p2) \
+    control(Label2) control(Element3) control(Label3) control(Label6) control(v3) control(p3) \
+    control(Label10) control(W) control(Label11) control(t) control(Label15) control(Area) control(Label12) control(I) control(Label22) control(Volt) control(Label47) control(cd) \
+    control(Label33) control(Label30) control(Label31) control(Label32) control(I1) control(I2) control(I3) control(Label34) control(It) \
+    control(Label21) control(Label25) control(Label24) control(Label23) control(c1) control(c2) control(c3) control(Label13) control(c) \
+    control(Label46) control(Label43) control(Label44) control(Label45) control(w4) control(w5) control(w6) control(Label42) control(w7) \
+    control(Label38) control(Label41) control(Label40) control(Label39) control(Wh1) control(Wh2) control(Wh3) control(Label37) control(Wh) \
+    control(Label58) control(Command1) control(Command2) control(Label36) control(Label48) \
+    control(Label14) control(Label28) control(Label27) control(Label26) control(w1) control(w2) control(w3) control(Label29) control(wt) \
+    control(Label49) control(Label52) control(Label51) control(Label50) control(cd1) control(cd2) control(cd3) control(Label35) control(cd4) \
+    control(Label57) control(Label53) control(Label54) control(Label55) control(Ee1) control(Ee2) control(Ee3) control(Label56) control(Eet) \
+    control(Label17) control(Label18) control(Label19) control(Label20) control(t1) control(t2) control(t3) control(Label9) control(t4)
+// clang-format on
+
 enum class Control : std::uint8_t {
-    // clang-format off
-    Label1, Element1, Label4, Label7, v1, p1,
-    Label8, Element2, Label5, Label16, v2, p2,
-    Label2, Element3, Label3, Label6, v3, p3,
-    Label10, W, Label11, t, Label15, Area, Label12, I, Label22, Volt, Label47, cd,
-    Label33, Label30, Label31, Label32, I1, I2, I3, Label34, It,
-    Label21, Label25, Label24, Label23, c1, c2, c3, Label13, c,
-    Label46, Label43, Label44, Label45, w4, w5, w6, Label42, w7,
-    Label38, Label41, Label40, Label39, Wh1, Wh2, Wh3, Label37, Wh,
-    Label58, Command1, Command2, Label36, Label48,
-    Label14, Label28, Label27, Label26, w1, w2, w3, Label29, wt,
-    Label49, Label52, Label51, Label50, cd1, cd2, cd3, Label35, cd4,
-    Label57, Label53, Label54, Label55, Ee1, Ee2, Ee3, Label56, Eet,
-    Label17, Label18, Label19, Label20, t1, t2, t3, Label9, t4,
-    // clang-format on
+#define IONVALE_CONTROL_ENUMERATOR(name) name,
+    IONVALE_CONTROLS(IONVALE_CONTROL_ENUMERATOR)
+#undef IONVALE_CONTROL_ENUMERATOR
 };
 
-inline constexpr std::size_t controlCount = 107;
+// Each control's object name, indexed by its enumerator: the enumerator's own spelling.
+inline constexpr std::string_view controlNames[] = {
+#define IONVALE_CONTROL_NAME(name) #name,
+    IONVALE_CONTROLS(IONVALE_CONTROL_NAME)
+#undef IONVALE_CONTROL_NAME
+};
+
+inline constexpr std::size_t controlCount = std::size(controlNames);
 
 constexpr std::size_t indexOf(Control control) {
     return static_cast<std::size_t>(control);
@@ -42,7 +56,7 @@ constexpr std::size_t indexOf(Control control) {
 
 struct ControlRow {
     Control control;
-    std::string_view name; // the object name, the enumerator's own spelling
+    std::string_view name; // the object name: controlNames, the enumerator's own spelling
     ControlKind kind;
     int left, top, width, height; // twips
     std::string_view caption;     // labels and buttons

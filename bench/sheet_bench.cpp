@@ -3,6 +3,7 @@
 // the same run. The last two lines give the ratios.
 #include "sheet/field_sheet.h"
 #include "sheet/numeric_text.h"
+#include "tests/common/typical_run.h"
 
 #include "ratio_reporter.h"
 
@@ -22,17 +23,10 @@ FieldSheet filledSheet() {
     sheet.choose("Element1", 22);
     sheet.choose("Element2", 103);
     sheet.choose("Element3", 57);
-    for (const auto& [field, text] :
-         std::vector<std::pair<const char*, const char*>>{{"v1", "2"},
-                                                          {"p1", "60"},
-                                                          {"v2", "2"},
-                                                          {"p2", "30"},
-                                                          {"v3", "2"},
-                                                          {"W", "1.5"},
-                                                          {"t", "3600"},
-                                                          {"Area", "100"},
-                                                          {"I", "2"},
-                                                          {"Volt", "3"}})
+    for (const auto& [field, text] : std::vector<std::pair<const char*, const char*>>{
+             {"v1", "2"}, {"p1", "60"}, {"v2", "2"}, {"p2", "30"}, {"v3", "2"}})
+        sheet.write(field, text);
+    for (const auto& [field, text] : ionvale::test::typical::deposit) // the typical use's deposit
         sheet.write(field, text);
     return sheet;
 }

@@ -1,4 +1,5 @@
 #include "records/results_table.h"
+#include "tests/common/typical_run.h"
 
 #include "person.h"
 
@@ -28,11 +29,10 @@ std::vector<std::vector<std::string>> cells(const std::string& tsv) {
 // 2.370777 g, so 1.5 g is 63.270391 %; the energy is 3 V * 2 A * 1 h = 6 Wh.
 FieldSheet typicalCopper() {
     FieldSheet sheet;
-    sheet.choose("Element1", 22);
-    test::type(sheet, "v1", "2");
-    test::type(sheet, "p1", "100");
-    for (auto [field, text] :
-         {std::pair{"W", "1.5"}, {"t", "3600"}, {"Area", "100"}, {"I", "2"}, {"Volt", "3"}})
+    sheet.choose("Element1", test::typical::copperRow);
+    for (const auto& [field, text] : test::typical::element1)
+        test::type(sheet, field, text);
+    for (const auto& [field, text] : test::typical::deposit)
         test::type(sheet, field, text);
     sheet.calculate();
     return sheet;

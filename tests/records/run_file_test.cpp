@@ -1,6 +1,7 @@
 #include "records/replay.h"
 #include "records/run_file.h"
 #include "sheet/numeric_text.h"
+#include "tests/common/typical_run.h"
 
 #include "person.h"
 
@@ -171,14 +172,10 @@ TEST(RunFile, TextsThatOnlyOneTypingOrderReachesComeBack) {
 
 TEST(RunFile, ResultsOfAnotherVersionAreReportedAndReplacedByTheSheets) {
     FieldSheet sheet;
-    sheet.choose("Element1", 22);
-    for (auto [field, text] : {std::pair{"v1", "2"},
-                               {"p1", "100"},
-                               {"W", "1.5"},
-                               {"t", "3600"},
-                               {"Area", "100"},
-                               {"I", "2"},
-                               {"Volt", "3"}})
+    sheet.choose("Element1", test::typical::copperRow);
+    for (const auto& [field, text] : test::typical::element1)
+        sheet.write(field, text);
+    for (const auto& [field, text] : test::typical::deposit)
         sheet.write(field, text);
     sheet.calculate();
     records::Run run = records::captureRun(sheet);

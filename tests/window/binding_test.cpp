@@ -34,14 +34,6 @@ private slots:
 
 private:
     ElementPicker* picker(const char* name) const { return controlAs<ElementPicker>(name); }
-    // Clicks a row of a picker's list, scrolled into view first as a person would with the wheel.
-    void clickRow(const char* name, int row) {
-        QListView* list = picker(name)->list();
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index, QAbstractItemView::PositionAtTop);
-        QTest::qWait(0);
-        click(list->viewport(), list->visualRect(index).center());
-    }
     void expectTypicalResults() {
         const QList<std::pair<const char*, QString>> results = {
             {"c1", u"63.270391"_s}, {"w1", u"2.370777"_s},  {"I1", u"1.265408"_s},
@@ -91,10 +83,7 @@ void BindingTest::typicalUseByKeyboardAlone() {
 }
 
 void BindingTest::typicalUseByMouse() {
-    clickRow("Element1", 22);
-    typeInto("v1", u"2"_s);
-    typeInto("p1", u"100"_s);
-    typeDeposit();
+    typeTypicalRun();
     QCOMPARE(closingMessageBoxes([&] { click(control("Command1")); }), 0);
     expectTypicalResults();
 }
@@ -183,7 +172,7 @@ void BindingTest::valenciesNeedTheFirstValency() {
 }
 
 void BindingTest::pickerChoosesByClick() {
-    clickRow("Element1", 22);
+    chooseByClick("Element1", 22);
     QCOMPARE(shown("Element1"), u"Copper"_s);
     QCOMPARE(picker("Element1")->shownRow(), 22);
     QCOMPARE(window->sheet().listIndex("Element1"), 22);
@@ -195,16 +184,16 @@ void BindingTest::pickerChoosesByClick() {
     QCOMPARE(sheetText("Combo5"), u""_s);
     QCOMPARE(shown("Element2"), u" "_s);
 
-    clickRow("Element2", 103);
+    chooseByClick("Element2", 103);
     QCOMPARE(shown("Element2"), u"Zinc"_s);
     QCOMPARE(sheetText("Combo2"), u"65.39"_s);
     QCOMPARE(sheetText("Combo5"), u"7.133"_s);
 
-    clickRow("Element3", 6); // Astatine has no density
+    chooseByClick("Element3", 6); // Astatine has no density
     QCOMPARE(sheetText("Combo3"), u"210"_s);
     QCOMPARE(sheetText("Combo6"), u""_s);
 
-    clickRow("Element3", 105); // Actinium, for the second time
+    chooseByClick("Element3", 105); // Actinium, for the second time
     QCOMPARE(shown("Element3"), u"Actinium"_s);
     QCOMPARE(sheetText("Combo3"), u"227"_s);
     QCOMPARE(sheetText("Combo6"), u"10.06"_s);
@@ -240,7 +229,7 @@ void BindingTest::pickerChoosesByArrows() {
     QFETCH(QString, atomicWeight);
     QFETCH(QString, density);
     if (from >= 0)
-        clickRow("Element3", from);
+        chooseByClick("Element3", from);
     else
         click(textField("Element3"));
     QCOMPARE(focusedControl(), u"Element3");
@@ -256,7 +245,7 @@ void BindingTest::pickerChoosesByArrows() {
 }
 
 void BindingTest::typingIntoAPickerIsNoChoice() {
-    clickRow("Element1", 22);
+    chooseByClick("Element1", 22);
     typeInto("Element1", u"Zinc"_s);
     QCOMPARE(shown("Element1"), u"Zinc"_s);
     QCOMPARE(sheetText("Element1"), u"Zinc"_s);
@@ -307,7 +296,7 @@ void BindingTest::calculateOnTheFreshWindowShowsItsMessage() {
 }
 
 void BindingTest::clearEmptiesEveryField() {
-    clickRow("Element1", 22);
+    chooseByClick("Element1", 22);
     typeInto("v1", u"2"_s);
     typeInto("p1", u"100"_s);
     typeInto("I", u"2"_s);
@@ -326,10 +315,10 @@ void BindingTest::clearEmptiesEveryField() {
 
 // A run that writes dozens of fields: every control shows its field's text afterwards.
 void BindingTest::everyProgramWriteShowsAtOnce() {
-    clickRow("Element1", 22);
+    chooseByClick("Element1", 22);
     typeInto("v1", u"2"_s);
     typeInto("p1", u"70"_s);
-    clickRow("Element2", 103);
+    chooseByClick("Element2", 103);
     typeInto("v2", u"2"_s);
     typeDeposit();
     QCOMPARE(shown("p2"), u"30"_s);

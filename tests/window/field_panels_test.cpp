@@ -72,10 +72,7 @@ void FieldPanelsTest::everyPanelIsAsFusionPaintsIt() {
     moveMouse(textField("p1"), QPoint(5, 5));
     click(textField("W"));
     compareWithFusion("with the focus in W and the mouse over p1");
-    chooseByClick("Element1", 22);
-    typeInto("v1", QStringLiteral("2"));
-    typeInto("p1", QStringLiteral("100"));
-    typeDeposit();
+    typeTypicalRun();
     click(control("Command1"));
     QVERIFY(!shown("c1").isEmpty());
     compareWithFusion("after Calculate");

@@ -179,10 +179,7 @@ void PlannerTest::cleanup() {
 
 // The typical run: Copper (row 22), valency 2, 100 %, 1.5 g, 3600 s, 100 cm², 2 A, 3 V.
 void PlannerTest::enterTypicalRun() {
-    chooseByClick("Element1", 22);
-    typeInto("v1", u"2"_s);
-    typeInto("p1", u"100"_s);
-    typeDeposit();
+    typeTypicalRun();
     click(control("Command1"));
     QCOMPARE(shown("c"), u"63.270391"_s);
 }

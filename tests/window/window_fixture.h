@@ -2,6 +2,7 @@
 // ways a person reaches it: keys to the focused control, clicks and moves at points of the window.
 #pragma once
 
+#include "tests/common/typical_run.h"
 #include "window/main/element_picker.h"
 #include "window/main/main_window.h"
 
@@ -154,11 +155,16 @@ protected:
 
     // The deposit of the typical use: 1.5 g in 3600 s on 100 cm^2 at 2 A and 3 V.
     void typeDeposit() {
-        typeInto("W", QStringLiteral("1.5"));
-        typeInto("t", QStringLiteral("3600"));
-        typeInto("Area", QStringLiteral("100"));
-        typeInto("I", QStringLiteral("2"));
-        typeInto("Volt", QStringLiteral("3"));
+        for (const auto& [field, text] : typical::deposit)
+            typeInto(field, QString::fromLatin1(text));
+    }
+    // The typical use by mouse and keys: Copper clicked in the first picker's list, its valency
+    // and weight %, then the deposit; Calculate is the test's own step.
+    void typeTypicalRun() {
+        chooseByClick("Element1", typical::copperRow);
+        for (const auto& [field, text] : typical::element1)
+            typeInto(field, QString::fromLatin1(text));
+        typeDeposit();
     }
     // Walks the list of the focused picker with Down from no row to the given row, one choice
     // per key.
@@ -166,13 +172,14 @@ protected:
         for (int step = 0; step <= row; ++step)
             press(Qt::Key_Down);
     }
-    // A click on a row of a picker's list, scrolled into view first as a person scrolls to it.
+    // A click on a row of a picker's list, scrolled into view first as a person scrolls to it
+    // with the wheel; the click reaches the window as any other (see click()).
     void chooseByClick(const char* picker, int row) {
         QListView* list = controlAs<ElementPicker>(picker)->list();
         const QModelIndex index = list->model()->index(row, 0);
         list->scrollTo(index, QAbstractItemView::PositionAtTop);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualRect(index).center());
+        QTest::qWait(0);
+        click(list->viewport(), list->visualRect(index).center());
     }
 
     // The mouse acts on the window as a whole, so the control under the pointer receives it, as

@@ -1,11 +1,10 @@
 #include "journal/journal.h"
 
-#include "records/run_labels.h"
-
 #include "journal/figures.h"
 #include "journal/run_columns.h"
 #include "journal/schema.h"
 #include "journal/statement.h"
+#include "records/run_labels.h"
 
 #include <array>
 #include <cctype>

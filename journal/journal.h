@@ -4,9 +4,8 @@
 // one file at once (WAL, a busy timeout, every change one transaction).
 #pragma once
 
-#include "records/run.h"
-
 #include "journal/curve.h"
+#include "records/run.h"
 
 #include <cstddef>
 #include <cstdint>

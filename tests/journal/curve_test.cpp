@@ -2,6 +2,7 @@
 // choice of form, its range, and the efficiency a plan takes from it.
 #include "journal/curve.h"
 #include "journal/journal.h"
+
 #include "scratch.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // committed, for the tests that run several of it at once or kill it while it writes.
 //   ionvale_journal_writer FILE COUNT BATH
 #include "journal/journal.h"
+
 #include "scratch.h"
 
 #include <cstdio>

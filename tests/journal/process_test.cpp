@@ -1,6 +1,7 @@
 // Programs on one journal: two adding at once, and one killed (SIGKILL) again and again while it
 // adds. POSIX processes, so on Linux only.
 #include "journal/journal.h"
+
 #include "scratch.h"
 
 #include <chrono>

@@ -1,6 +1,7 @@
 // The journal's table, filters, sorting and pages, the bath's summary, removal with undo and the
 // note, each against values worked out by hand.
 #include "journal/journal.h"
+
 #include "scratch.h"
 
 #include <gtest/gtest.h>

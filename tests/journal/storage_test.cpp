@@ -1,9 +1,9 @@
 // What the journal keeps and how it guards its file: runs read back digit for digit, the states
 // a file opens in, migrations of older files, two connections at once, the backup.
+#include "journal/journal.h"
 #include "records/replay.h"
 #include "records/run_labels.h"
 
-#include "journal/journal.h"
 #include "person.h"
 #include "scratch.h"
 

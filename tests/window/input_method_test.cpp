@@ -14,8 +14,16 @@ class InputMethodTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(openWindow()); }
-    void cleanup() { closeWindow(); }
+    // An English locale, whose decimal point is '.', unless a case says otherwise: there the
+    // comma is no decimal key.
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QVERIFY(openWindow());
+    }
+    void cleanup() {
+        closeWindow();
+        QLocale::setDefault(QLocale::system());
+    }
 
     void committedTextObeysTheKeyFilter_data();
     void committedTextObeysTheKeyFilter();
@@ -36,13 +44,17 @@ void InputMethodTest::committedTextObeysTheKeyFilter_data() {
     QTest::addColumn<QString>("before"); // typed first, as keys
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("digits and a point go in") << u"W"_s << u""_s << u"2.5"_s << u"2.5"_s;
-    QTest::newRow("an accented letter deletes") << u"W"_s << u"12"_s << u"é"_s << u"1"_s;
+    QTest::addColumn<bool>("decimalComma"); // in a German locale, else an English one
+    QTest::newRow("digits and a point go in") << u"W"_s << u""_s << u"2.5"_s << u"2.5"_s << false;
+    QTest::newRow("an accented letter deletes") << u"W"_s << u"12"_s << u"é"_s << u"1"_s << false;
     QTest::newRow("a comma deletes the digit before it")
-        << u"Area"_s << u""_s << u"4,5"_s << u"5"_s;
-    QTest::newRow("a letter after digits deletes one") << u"t"_s << u"36"_s << u"00s"_s << u"360"_s;
-    QTest::newRow("a full-width digit deletes") << u"I"_s << u"7"_s << u"８"_s << u""_s;
-    QTest::newRow("a minus goes in") << u"Volt"_s << u""_s << u"-3"_s << u"-3"_s;
+        << u"Area"_s << u""_s << u"4,5"_s << u"5"_s << false;
+    QTest::newRow("in a German locale a comma types the point")
+        << u"Area"_s << u""_s << u"4,5"_s << u"4.5"_s << true;
+    QTest::newRow("a letter after digits deletes one")
+        << u"t"_s << u"36"_s << u"00s"_s << u"360"_s << false;
+    QTest::newRow("a full-width digit deletes") << u"I"_s << u"7"_s << u"８"_s << u""_s << false;
+    QTest::newRow("a minus goes in") << u"Volt"_s << u""_s << u"-3"_s << u"-3"_s << false;
 }
 
 void InputMethodTest::committedTextObeysTheKeyFilter() {
@@ -51,6 +63,9 @@ void InputMethodTest::committedTextObeysTheKeyFilter() {
     QFETCH(QString, committed);
     QFETCH(QString, after);
     const QByteArray name = field.toLatin1();
+    QFETCH(bool, decimalComma);
+    if (decimalComma)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     typeInto(name, before);
     commit(committed);
     QCOMPARE(shown(name), after);

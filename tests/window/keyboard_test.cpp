@@ -20,7 +20,10 @@ class KeyboardTest : public WindowFixture {
 
 private slots:
     void init() { QVERIFY(openWindow()); }
-    void cleanup() { closeWindow(); }
+    void cleanup() {
+        closeWindow();
+        QLocale::setDefault(QLocale::system());
+    }
 
     void keyEventsGiveTheCodesTheFilterJudges_data();
     void keyEventsGiveTheCodesTheFilterJudges();
@@ -29,6 +32,9 @@ private slots:
     void keysTypedIntoAField();
     void keypadDecimalKeyTypesThePoint_data();
     void keypadDecimalKeyTypesThePoint();
+    void theCommaTypesThePointWhereItIsTheDecimalKey_data();
+    void theCommaTypesThePointWhereItIsTheDecimalKey();
+    void aDepositWeightTypedWithTheCommaCalculatesAsTyped();
     void copyingAValueDeletesNothing();
     void editingShortcutsKeepTheirFunction();
     void pastedTextIsNotFiltered();
@@ -53,8 +59,6 @@ void KeyboardTest::keyEventsGiveTheCodesTheFilterJudges_data() {
         << QKeyCombination(Qt::KeypadModifier, Qt::Key_Period) << u","_s << int('.');
     QTest::newRow("keypad decimal in an English layout")
         << QKeyCombination(Qt::KeypadModifier, Qt::Key_Period) << u"."_s << int('.');
-    QTest::newRow("comma of the main keyboard")
-        << QKeyCombination(Qt::Key_Comma) << u","_s << int(',');
     QTest::newRow("Ctrl with the keypad decimal is no decimal")
         << QKeyCombination(Qt::KeypadModifier | Qt::ControlModifier, Qt::Key_Comma) << u","_s
         << int(',');
@@ -109,7 +113,8 @@ void KeyboardTest::keysTypedIntoAField_data() {
     const KeyPresses none;
     QTest::newRow("a letter after 2.5 deletes the 5") << u"2.5a"_s << none << u"2."_s;
     QTest::newRow("a blank after 2.5 deletes the 5") << u"2.5 "_s << none << u"2."_s;
-    QTest::newRow("a comma after 2.5 deletes the 5") << u"2.5,"_s << none << u"2."_s;
+    // The comma, the decimal key of a comma locale (this suite's), has cases of its own below.
+    QTest::newRow("a semicolon after 2.5 deletes the 5") << u"2.5;"_s << none << u"2."_s;
     QTest::newRow("an exponent letter deletes") << u"1e3"_s << none << u"3"_s;
     QTest::newRow("a refused key on an empty field deletes nothing") << u"+"_s << none << u""_s;
     QTest::newRow("a second point passes") << u"1.."_s << none << u"1.."_s;
@@ -156,12 +161,13 @@ void KeyboardTest::keypadDecimalKeyTypesThePoint_data() {
     QTest::newRow("an English layout") << Qt::Key_Period << u"."_s << u"1.5"_s;
 }
 
-// 1, the keypad's decimal key, 5 is 1.5 in every layout; the main keyboard's comma keeps the
-// filter's rule and deletes the 1.
+// 1, the keypad's decimal key, 5 is 1.5 in every layout; in an English locale the main keyboard's
+// comma keeps the filter's rule and deletes the 1.
 void KeyboardTest::keypadDecimalKeyTypesThePoint() {
     QFETCH(Qt::Key, key);
     QFETCH(QString, text);
     QFETCH(QString, shows);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     typeInto("W", u"1"_s);
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text, Qt::KeypadModifier);
     type(u"5"_s);
@@ -173,6 +179,82 @@ void KeyboardTest::keypadDecimalKeyTypesThePoint() {
                         Qt::NoModifier);
     type(u"5"_s);
     QCOMPARE(shown("W"), u"5"_s);
+}
+
+void KeyboardTest::theCommaTypesThePointWhereItIsTheDecimalKey_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("typed"); // into Deposit weight, then shown there
+    QTest::addColumn<QString>("shows");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale swiss(QLocale::German, QLocale::Switzerland); // '.' is its decimal point
+    QTest::newRow("German locale: the comma is the decimal key")
+        << german << QKeyCombination(Qt::Key_Comma) << u","_s << int('.') << u"1,5"_s << u"1.5"_s;
+    QTest::newRow("German locale: 36,5 is 36.5")
+        << german << QKeyCombination(Qt::Key_Comma) << u","_s << int('.') << u"36,5"_s << u"36.5"_s;
+    QTest::newRow("French locale: the comma is the decimal key")
+        << french << QKeyCombination(Qt::Key_Comma) << u","_s << int('.') << u"0,25"_s << u"0.25"_s;
+    QTest::newRow("German locale: a shifted comma of a layout")
+        << german << QKeyCombination(Qt::ShiftModifier, Qt::Key_Comma) << u","_s << int('.')
+        << u"2,5"_s << u"2.5"_s;
+    QTest::newRow("German locale: Ctrl with the comma is no decimal key")
+        << german << QKeyCombination(Qt::ControlModifier, Qt::Key_Comma) << u","_s << int(',')
+        << u"2.5x"_s << u"2."_s;
+    QTest::newRow("German locale: the semicolon still deletes")
+        << german << QKeyCombination(Qt::ShiftModifier, Qt::Key_Semicolon) << u";"_s << int(';')
+        << u"2.5;"_s << u"2."_s;
+    QTest::newRow("English locale: the comma deletes the 1 of 1,5")
+        << english << QKeyCombination(Qt::Key_Comma) << u","_s << int(',') << u"1,5"_s << u"5"_s;
+    QTest::newRow("English locale: 36,5 becomes 35")
+        << english << QKeyCombination(Qt::Key_Comma) << u","_s << int(',') << u"36,5"_s << u"35"_s;
+    QTest::newRow("Swiss German locale: the comma deletes")
+        << swiss << QKeyCombination(Qt::Key_Comma) << u","_s << int(',') << u"1,5"_s << u"5"_s;
+}
+
+// Where the locale's decimal separator is ',', the main keyboard's comma is the user's decimal
+// key and types '.' (the keypad's key already does); elsewhere it keeps the filter's rule. The
+// fields still hold '.' only.
+void KeyboardTest::theCommaTypesThePointWhereItIsTheDecimalKey() {
+    QFETCH(QLocale, locale);
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(QString, typed);
+    QFETCH(QString, shows);
+    QLocale::setDefault(locale);
+    const QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
+    const std::optional<char16_t> character = typedCharacter(event);
+    QCOMPARE(character ? int(*character) : -1, code);
+
+    typeInto("W", typed);
+    QCOMPARE(shown("W"), shows);
+    QCOMPARE(sheetText("W"), shows);
+    typeInto("W", u"7"_s);
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(), text,
+                        key.keyboardModifiers());
+    type(u"5"_s);
+    const QString after = code == '.' ? u"7.5"_s : u"5"_s;
+    QCOMPARE(shown("W"), after);
+    QCOMPARE(sheetText("W"), after);
+}
+
+// The typical deposit typed as a German user types it, 1,5 g: Calculate gives the handbook's
+// 63.270391 % (1.5 g of copper over the 2.370777 g that 7200 C deposit), not the 210.9 % of 5 g.
+void KeyboardTest::aDepositWeightTypedWithTheCommaCalculatesAsTyped() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    chooseByClick("Element1", 22);
+    typeInto("v1", u"2"_s);
+    typeInto("p1", u"100"_s);
+    typeDeposit();
+    typeInto("W", u"1,5"_s);
+    click(control("Command1"));
+    QCOMPARE(shown("W"), u"1.5"_s);
+    QCOMPARE(shown("c"), u"63.270391"_s);
+    QCOMPARE(shown("c1"), u"63.270391"_s);
 }
 
 void KeyboardTest::copyingAValueDeletesNothing() {

@@ -62,6 +62,7 @@ private slots:
     void plansTheRunBackToWhatTheRoundingAllows();
     void aBadInputIsMarkedAndClearsTheResults();
     void aUsLocaleOpensInUsUnits();
+    void theDecimalKeysTypeThePointAsInTheMainWindow();
     void everyTextFitsEvenAtTheSmallestSize_data();
     void everyTextFitsEvenAtTheSmallestSize();
     void theSolvedFieldShowsTheAnswerInEveryMode_data();
@@ -487,6 +488,36 @@ void PlannerTest::aUsLocaleOpensInUsUnits() {
     QCOMPARE(in<QLineEdit>(planner, "target")->text(), u"2.27584"_s);
     QCOMPARE(result(planner, "resultWeight"), u"2.27584 g"_s);
     QCOMPARE(planner->shownPlan()->seconds, seconds);
+}
+
+// The same decimal keys as in the main window: the keypad's in every layout (a German one gives
+// it the text ','), and the main keyboard's ',' where the locale's decimal separator is ','; the
+// inputs hold '.', so 2,5 A/dm² typed in Germany plans 2.5 A/dm².
+void PlannerTest::theDecimalKeysTypeThePointAsInTheMainWindow() {
+    enterTypicalRun();
+    PlannerWindow* planner = openActive();
+    QVERIFY(planner);
+    typeIn(planner, "target", u"8"_s);
+    typeIn(planner, "area", u"1,5"_s);
+    QCOMPARE(text(planner, "area"), u"1.5"_s);
+    for (const Qt::Key key : {Qt::Key_Comma, Qt::Key_Period}) {
+        typeIn(planner, "voltage", u"3"_s);
+        QTest::sendKeyEvent(QTest::Click, in(planner, "voltage"), key, u","_s, Qt::KeypadModifier);
+        QTest::keyClicks(in(planner, "voltage"), u"25"_s);
+        QCOMPARE(text(planner, "voltage"), u"3.25"_s);
+    }
+    typeIn(planner, "area", u"100"_s); // 1 dm²: the current's figure is its density's
+    typeIn(planner, "drive", u"2,5"_s);
+    QCOMPARE(text(planner, "drive"), u"2.5"_s);
+    QVERIFY(planner->shownPlan());
+    QCOMPARE(planner->shownPlan()->amperesPerDm2, 2.5);
+
+    // In an English locale the comma is no decimal key: it stays, and the input is refused.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    typeIn(planner, "area", u"1,5"_s);
+    QCOMPARE(text(planner, "area"), u"1,5"_s);
+    QVERIFY(!planner->shownPlan());
+    QVERIFY(in<QLabel>(planner, "issues")->text().contains(u"decimal point"_s));
 }
 
 void PlannerTest::everyTextFitsEvenAtTheSmallestSize_data() {

@@ -3,6 +3,7 @@
 #include "form/key_decision.h"
 
 #include <QKeySequence>
+#include <QLocale>
 
 #include <array>
 
@@ -42,12 +43,24 @@ bool isKeypadDecimalKey(const QKeyEvent& event) {
            !event.text().isEmpty();
 }
 
+// Shift may come with a layout's comma; a chord with Ctrl, Alt or Meta is no decimal key.
+bool isLocaleDecimalComma(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers chord =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return chord == Qt::NoModifier && !event.modifiers().testFlag(Qt::KeypadModifier) &&
+           event.text() == QStringLiteral(",") && QLocale().decimalPoint() == QStringLiteral(",");
+}
+
 } // namespace
+
+bool isDecimalKey(const QKeyEvent& event) {
+    return isKeypadDecimalKey(event) || isLocaleDecimalComma(event);
+}
 
 std::optional<char16_t> typedCharacter(const QKeyEvent& event) {
     if (isEditingShortcut(event))
         return std::nullopt;
-    if (isKeypadDecimalKey(event))
+    if (isDecimalKey(event))
         return u'.';
     switch (event.key()) {
     case Qt::Key_Return:

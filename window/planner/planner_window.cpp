@@ -6,6 +6,7 @@
 #include "sheet/field_sheet.h"
 #include "sheet/numeric_text.h"
 #include "sheet/units.h"
+#include "window/main/typed_character.h"
 #include "window/planner/combo_width.h"
 #include "window/planner/plan_chart_view.h"
 #include "window/planner/planner_marks.h"
@@ -733,8 +734,18 @@ void PlannerWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// An input left once may be told that it is required.
+// An input left once may be told that it is required. A decimal key types '.' in every input, as
+// in the main window, so that a number typed or copied means the same in every window.
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isDecimalKey(*key) && key->text() != QStringLiteral(".")) {
+            QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, u"."_s);
+            QApplication::sendEvent(edit, &point);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         const QVariant input = watched->property("planInput");
         if (input.isValid() && visited_.insert(Input(input.toInt())).second)

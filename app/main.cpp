@@ -1,6 +1,7 @@
 // Ionvale: one window over one worksheet. Closing the window ends the program; nothing is kept.
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/language.h"
 #include "app/platform_choice.h"
 #include "form/settings.h"
 #include "window/main/font_check.h"
@@ -11,9 +12,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <optional>
+
 int main(int argc, char* argv[]) {
     // --help, --version and a refused command line answer without a window, or a display.
-    if (int status = 0; ionvale::answeredWithoutWindow(argc, argv, &status)) {
+    QString language;
+    if (int status = 0; ionvale::answeredWithoutWindow(argc, argv, &status, &language)) {
         return status;
     }
     ionvale::keepToLinkedPlatforms();
@@ -23,6 +27,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The desktop matches the window to its entry, icon and metainfo by this id.
     QGuiApplication::setDesktopFileName(ionvale::qtText(ionvale::settings::appId));
+    // English, the texts' own language, loads no catalogue: the window starts as fast as ever.
+    std::optional<ionvale::Catalogues> catalogues;
+    if (language != QLatin1StringView(ionvale::englishLanguage)) {
+        catalogues.emplace(language);
+    }
 
     ionvale::MainWindow window;
     ionvale::warnAboutFont(window.font()); // once, in the font the window has just laid out

@@ -3,6 +3,7 @@
 // standard error; the toolkit's own options are left for QApplication. And the font check that
 // start-up makes: only a font with the metrics of "Times New Roman" passes.
 #include "app/command_line.h"
+#include "app/language.h"
 #include "window/fonts.h"
 #include "window/main/font_check.h"
 
@@ -25,12 +26,71 @@ private slots:
     void refusedLinesExitWithStatus2();
     void aRunFileOpensTheWindowWithIt_data();
     void aRunFileOpensTheWindowWithIt();
+    void theLanguageFollowsTheSystemOrTheOption_data();
+    void theLanguageFollowsTheSystemOrTheOption();
+    void aLanguageNotOfferedIsRefusedWithTheOffered();
     void toolkitOptionsOpenTheWindow_data();
     void toolkitOptionsOpenTheWindow();
     void onlyTimesMetricsAreCompatible_data();
     void onlyTimesMetricsAreCompatible();
     void theInstalledStandInGivesNoWarning();
 };
+
+void CommandLineTest::theLanguageFollowsTheSystemOrTheOption_data() {
+    QTest::addColumn<QStringList>("uiLanguages"); // the system's, in order of preference
+    QTest::addColumn<QString>("option");          // --language's code, or none
+    QTest::addColumn<QString>("chosen");
+    const QString none;
+    QTest::newRow("German desktop") << QStringList{u"de-DE"_s, u"de"_s} << none << u"de"_s;
+    QTest::newRow("Austrian German") << QStringList{u"de-AT"_s} << none << u"de"_s;
+    QTest::newRow("Canadian French") << QStringList{u"fr-CA"_s} << none << u"fr"_s;
+    QTest::newRow("Mexican Spanish") << QStringList{u"es-MX"_s} << none << u"es"_s;
+    QTest::newRow("Simplified Chinese by script")
+        << QStringList{u"zh-Hans-CN"_s} << none << u"zh_CN"_s;
+    QTest::newRow("Singapore writes simplified") << QStringList{u"zh-SG"_s} << none << u"zh_CN"_s;
+    QTest::newRow("Taiwan is not offered, English follows")
+        << QStringList{u"zh-TW"_s, u"en-US"_s} << none << u"en"_s;
+    QTest::newRow("Traditional script is not offered")
+        << QStringList{u"zh-Hant-HK"_s, u"ja-JP"_s} << none << u"ja"_s;
+    QTest::newRow("the first offered wins")
+        << QStringList{u"it-IT"_s, u"fr-FR"_s, u"de-DE"_s} << none << u"fr"_s;
+    QTest::newRow("English before German")
+        << QStringList{u"en-GB"_s, u"de-DE"_s} << none << u"en"_s;
+    QTest::newRow("none offered") << QStringList{u"it-IT"_s, u"pt-BR"_s} << none << u"en"_s;
+    QTest::newRow("no languages at all") << QStringList{} << none << u"en"_s;
+    QTest::newRow("the option over the system") << QStringList{u"de-DE"_s} << u"ja"_s << u"ja"_s;
+    QTest::newRow("the option in any case and with a region")
+        << QStringList{u"en-US"_s} << u"ZH-cn"_s << u"zh_CN"_s;
+    QTest::newRow("English by option on a French desktop")
+        << QStringList{u"fr-FR"_s} << u"en"_s << u"en"_s;
+}
+
+void CommandLineTest::theLanguageFollowsTheSystemOrTheOption() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, option);
+    QFETCH(QString, chosen);
+    const std::optional<QString> offered =
+        option.isEmpty() ? std::optional(systemLanguage(uiLanguages)) : offeredLanguage(option);
+    QCOMPARE(offered.value_or(u"(none)"_s), chosen);
+    if (!option.isEmpty()) {
+        const CommandLineOutcome outcome = readCommandLine({u"ionvale"_s, u"--language"_s, option});
+        QVERIFY(outcome.opensWindow);
+        QCOMPARE(outcome.language, chosen);
+    }
+}
+
+void CommandLineTest::aLanguageNotOfferedIsRefusedWithTheOffered() {
+    for (const QString& code : {u"it"_s, u"zh_TW"_s, u""_s}) {
+        const CommandLineOutcome outcome = readCommandLine({u"ionvale"_s, u"--language"_s, code});
+        QVERIFY(!outcome.opensWindow);
+        QCOMPARE(outcome.exitStatus, 2);
+        QCOMPARE(outcome.standardError,
+                 u"ionvale: the language '%1' is not offered; these are: en, de, fr, es, zh_CN, "
+                 "ja.\nTry 'ionvale --help' for the options.\n"_s.arg(code));
+    }
+    const CommandLineOutcome help = readCommandLine({u"ionvale"_s, u"--help"_s});
+    QVERIFY(help.standardOutput.contains(u"--language <code>"_s));
+}
 
 void CommandLineTest::helpAndVersionAnswerWithoutWindow_data() {
     QTest::addColumn<QStringList>("arguments");

@@ -31,9 +31,11 @@ check() { # check WHAT ACTUAL EXPECTED
 
 # No display: a program that tried to open its window here would fail to connect and end with
 # another status and Qt's complaint on standard error.
+# In English unless a check names the system's language (LANGUAGE, then LC_ALL, as a desktop's).
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" "$@" \
-        >"$work/out" 2>"$work/err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
+        ${system_language:+LANGUAGE=$system_language LC_ALL=$system_language.UTF-8} \
+        timeout 20 "$program" "$@" >"$work/out" 2>"$work/err"
     echo $?
 }
 
@@ -45,6 +47,24 @@ check "--help: status" "$(run --help)" 0
 check "--help: the usage line" "$(head -n 1 "$work/out")" "Usage: ionvale [options] [file]"
 check "--help: lists --version" "$(grep -c -- '-v, --version' "$work/out")" 1
 check "--help: errors" "$(cat "$work/err")" ""
+
+# The help in the language chosen: the program's texts and Qt's own ("Options :").
+check "--language fr --help: status" "$(run --language fr --help)" 0
+check "--language fr --help: the usage line" "$(head -n 1 "$work/out")" \
+    "Utilisation : ionvale [options] [fichier]"
+check "--language fr --help: --help in French" \
+    "$(grep -c -- '-h, --help  *Affiche cette aide et quitte.' "$work/out")" 1
+check "--language fr --help: Qt's heading in French" "$(grep -cx 'Options :' "$work/out")" 1
+check "a German system: the usage line" "$(system_language=de_DE run --help && head -n 1 "$work/out")" \
+    "0
+Aufruf: ionvale [Optionen] [Datei]"
+check "a German system with --language en" \
+    "$(system_language=de_DE run --language en --help && head -n 1 "$work/out")" \
+    "0
+Usage: ionvale [options] [file]"
+check "--language it: status" "$(run --language it)" 2
+check "--language it: names the offered" "$(head -n 1 "$work/err")" \
+    "ionvale: the language 'it' is not offered; these are: en, de, fr, es, zh_CN, ja."
 
 check "--bogus: status" "$(run --bogus)" 2
 check "--bogus: output" "$(cat "$work/out")" ""

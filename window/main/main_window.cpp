@@ -349,6 +349,9 @@ void MainWindow::showField(Field field) {
 void MainWindow::showMessage(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, qtText(title), qtText(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    // The window's messages read the same in every language, their button too, which Qt's own
+    // catalogue would otherwise name in the language chosen ("Aceptar").
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 

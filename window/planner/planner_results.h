@@ -30,22 +30,22 @@ struct PlanResultRow {
 };
 
 inline constexpr std::array<PlanResultRow, 8> planResultRows{{
-    {PlanResult::Time, QT_TRANSLATE_NOOP("PlannerWindow", "Time"), "resultTime",
+    {PlanResult::Time, QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Time"), "resultTime",
      "8888888888:88:88 (8.88888e+88 s)", 1},
-    {PlanResult::Charge, QT_TRANSLATE_NOOP("PlannerWindow", "Charge"), "resultCharge",
+    {PlanResult::Charge, QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Charge"), "resultCharge",
      "8.88888e+88 C (8.88888e+88 A·h)", 1},
     // The total and up to three elements, each on its own line.
-    {PlanResult::Weight, QT_TRANSLATE_NOOP("PlannerWindow", "Weight"), "resultWeight",
+    {PlanResult::Weight, QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Weight"), "resultWeight",
      "Praseodymiun 8.88888e+88 troy oz", 4},
-    {PlanResult::Thickness, QT_TRANSLATE_NOOP("PlannerWindow", "Mean thickness"), "resultThickness",
-     "8.88888e+88 µin", 1},
-    {PlanResult::Current, QT_TRANSLATE_NOOP("PlannerWindow", "Current"), "resultCurrent",
+    {PlanResult::Thickness, QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Mean thickness"),
+     "resultThickness", "8.88888e+88 µin", 1},
+    {PlanResult::Current, QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Current"), "resultCurrent",
      "8.88888e+88 A", 1},
-    {PlanResult::Density, QT_TRANSLATE_NOOP("PlannerWindow", "Current density"),
+    {PlanResult::Density, QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Current density"),
      "resultCurrentDensity", "8.88888e+88 mA/cm²", 1},
-    {PlanResult::Rate, QT_TRANSLATE_NOOP("PlannerWindow", "Deposition rate"), "resultRate",
+    {PlanResult::Rate, QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Deposition rate"), "resultRate",
      "8.88888e+88 µm/min", 1},
-    {PlanResult::Energy, QT_TRANSLATE_NOOP("PlannerWindow", "Energy"), "resultEnergy",
+    {PlanResult::Energy, QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Energy"), "resultEnergy",
      "none without a cell voltage", 1},
 }};
 

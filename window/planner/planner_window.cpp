@@ -66,10 +66,12 @@ struct ModeRow {
     const char* text;
 };
 constexpr ModeRow modes[] = {
-    {Mode::TimeForTarget, QT_TRANSLATE_NOOP("PlannerWindow", "Time for a target at a current")},
-    {Mode::CurrentForTarget, QT_TRANSLATE_NOOP("PlannerWindow", "Current for a target in a time")},
+    {Mode::TimeForTarget,
+     QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Time for a target at a current")},
+    {Mode::CurrentForTarget,
+     QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Current for a target in a time")},
     {Mode::DepositAfterTime,
-     QT_TRANSLATE_NOOP("PlannerWindow", "Deposit after a time at a current")},
+     QT_TRANSLATE_NOOP("ionvale::PlannerWindow", "Deposit after a time at a current")},
 };
 
 // The sheet's fields of each element column.
@@ -89,6 +91,24 @@ std::optional<double> positiveValue(const std::string& text) {
     } catch (const Fault&) {
         return std::nullopt;
     }
+}
+
+// A unit box's name for a screen reader, whole in each language: a caption lowered into a
+// sentence would read "die fläche" in German, which writes its nouns with a capital.
+QString unitCaptionOf(Input input) {
+    switch (input) {
+    case Input::Area:
+        return PlannerWindow::tr("Unit of the area");
+    case Input::Target:
+        return PlannerWindow::tr("Unit of the target thickness or weight");
+    case Input::Drive:
+        return PlannerWindow::tr("Unit of the current or current density");
+    case Input::Time:
+        return PlannerWindow::tr("Unit of the time");
+    default:
+        break;
+    }
+    return {};
 }
 
 // The solved field reads as an output: the window's colour behind it, as a label's.
@@ -143,7 +163,7 @@ void PlannerWindow::makeUnitField(UnitField& field, Input input, const char* obj
     field.value = lineEdit(objectName, caption, input, &field);
     field.unit = new QComboBox;
     field.unit->setObjectName(QString::fromLatin1(unitName));
-    field.unit->setAccessibleName(tr("Unit of the %1").arg(caption.toLower()));
+    field.unit->setAccessibleName(unitCaptionOf(input));
     for (Dimension dimension : dimensions)
         for (UnitId unit : unitsOf(dimension))
             field.unit->addItem(symbolOf(unit), int(unit));

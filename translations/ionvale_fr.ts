@@ -1,0 +1,432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 plan</source>
+        <translation>Plan %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to something that is not a file.</source>
+        <translation>%1 est un lien vers quelque chose qui n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file but a device, a pipe or a socket.</source>
+        <translation>%1 n’est pas un fichier mais un périphérique, un tube ou un socket.</translation>
+    </message>
+</context>
+<context>
+    <name>ionvale::CommandLine</name>
+    <message>
+        <source>Electroplating and electrodeposition calculator. Opens its window, in
+which a deposit of up to three elements is described and calculated.
+Bugs are reported at %1</source>
+        <translation>Calculateur pour la galvanoplastie et l’électrodéposition. Ouvre sa fenêtre,
+où l’on décrit et calcule un dépôt d’au plus trois éléments.
+Signaler les anomalies à %1</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.
+</source>
+        <translation>%1 : %2
+« %1 --help » affiche les options.
+</translation>
+    </message>
+    <message>
+        <source>the language &apos;%1&apos; is not offered; these are: %2.</source>
+        <translation>la langue « %1 » n’est pas proposée ; celles-ci le sont : %2.</translation>
+    </message>
+    <message>
+        <source>Shows the texts beyond the main window in this language: %1. The main window reads the same in every language. Without it, the system&apos;s language, or English where it is not offered.</source>
+        <translation>Affiche les textes hors de la fenêtre principale dans cette langue : %1. La fenêtre principale reste la même dans toutes les langues. Sans cette option, la langue du système, ou l’anglais si elle n’est pas proposée.</translation>
+    </message>
+    <message>
+        <source>A run file (.ionvale) to open in the window.</source>
+        <translation>Un fichier d’essai (.ionvale) à ouvrir dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[fichier]</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [file]</source>
+        <translation>Utilisation : %1 [options] [fichier]</translation>
+    </message>
+    <message>
+        <source>opens one run file, but was given &apos;%1&apos; as well.</source>
+        <translation>ouvre un seul fichier d’essai, mais a aussi reçu « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>ionvale::PlanChartView</name>
+    <message>
+        <source>Chart of the plan</source>
+        <translation>Graphique du plan</translation>
+    </message>
+    <message>
+        <source>No plan to show</source>
+        <translation>Aucun plan à afficher</translation>
+    </message>
+    <message>
+        <source>The chart appears when the plan is complete.</source>
+        <translation>Le graphique apparaît quand le plan est complet.</translation>
+    </message>
+</context>
+<context>
+    <name>ionvale::PlannerWindow</name>
+    <message>
+        <source>Time (%1)</source>
+        <translation>Durée (%1)</translation>
+    </message>
+    <message>
+        <source>Thickness (%1)</source>
+        <translation>Épaisseur (%1)</translation>
+    </message>
+    <message>
+        <source>Weight (%1)</source>
+        <translation>Masse (%1)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Element %1</source>
+        <translation>Élément %1</translation>
+    </message>
+    <message>
+        <source>Valency of element %1</source>
+        <translation>Valence de l’élément %1</translation>
+    </message>
+    <message>
+        <source>Weight % of element %1</source>
+        <translation>% massique de l’élément %1</translation>
+    </message>
+    <message>
+        <source>Current efficiency</source>
+        <translation>Rendement cathodique</translation>
+    </message>
+    <message>
+        <source>Source of the efficiency</source>
+        <translation>Origine du rendement</translation>
+    </message>
+    <message>
+        <source>Cell voltage</source>
+        <translation>Tension aux bornes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Quantité d’électricité</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Weight of %1</source>
+        <translation>Masse de %1</translation>
+    </message>
+    <message>
+        <source>Mean thickness</source>
+        <translation>Épaisseur moyenne</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Current density</source>
+        <translation>Densité de courant</translation>
+    </message>
+    <message>
+        <source>Deposition rate</source>
+        <translation>Vitesse de dépôt</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>%1 plan</source>
+        <translation>Plan %1</translation>
+    </message>
+    <message>
+        <source>The plan was not printed: the printer did not take the page.</source>
+        <translation>Le plan n’a pas été imprimé : l’imprimante n’a pas accepté la page.</translation>
+    </message>
+    <message>
+        <source>The PDF was not written: %1</source>
+        <translation>Le PDF n’a pas été écrit : %1</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn.</source>
+        <translation>la page n’a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export plan as PDF</source>
+        <translation>Exporter le plan en PDF</translation>
+    </message>
+    <message>
+        <source>Time for a target at a current</source>
+        <translation>Durée pour un objectif à une intensité donnée</translation>
+    </message>
+    <message>
+        <source>Current for a target in a time</source>
+        <translation>Intensité pour un objectif en une durée donnée</translation>
+    </message>
+    <message>
+        <source>Deposit after a time at a current</source>
+        <translation>Dépôt après une durée à une intensité donnée</translation>
+    </message>
+    <message>
+        <source>Plan the next deposit</source>
+        <translation>Planifier le prochain dépôt</translation>
+    </message>
+    <message>
+        <source>Problems with the inputs</source>
+        <translation>Problèmes dans les saisies</translation>
+    </message>
+    <message>
+        <source>Schedule: thickness and weight after each step of time</source>
+        <translation>Échéancier : épaisseur et masse après chaque pas de temps</translation>
+    </message>
+    <message>
+        <source>&amp;Copy plan</source>
+        <translation>&amp;Copier le plan</translation>
+    </message>
+    <message>
+        <source>Copy plan</source>
+        <translation>Copier le plan</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print the plan</source>
+        <translation>Imprimer le plan</translation>
+    </message>
+    <message>
+        <source>E&amp;xport PDF…</source>
+        <translation>E&amp;xporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Export the plan as PDF</source>
+        <translation>Exporter le plan en PDF</translation>
+    </message>
+    <message>
+        <source>Close the planner</source>
+        <translation>Fermer le planificateur</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Dépôt</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Valency</source>
+        <translation>Valence</translation>
+    </message>
+    <message>
+        <source>Weight %</source>
+        <translation>% massique</translation>
+    </message>
+    <message>
+        <source>(choose)</source>
+        <translation>(choisir)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>&amp;Area</source>
+        <translation>&amp;Surface</translation>
+    </message>
+    <message>
+        <source>Current efficiency in %</source>
+        <translation>Rendement cathodique en %</translation>
+    </message>
+    <message>
+        <source>Current &amp;efficiency (%)</source>
+        <translation>&amp;Rendement cathodique (%)</translation>
+    </message>
+    <message>
+        <source>Cell voltage in volts, for the energy</source>
+        <translation>Tension aux bornes en volts, pour l’énergie</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facultatif</translation>
+    </message>
+    <message>
+        <source>Cell &amp;voltage (V)</source>
+        <translation>&amp;Tension aux bornes (V)</translation>
+    </message>
+    <message>
+        <source>&amp;Take from the sheet</source>
+        <translation>Re&amp;prendre de la feuille de calcul</translation>
+    </message>
+    <message>
+        <source>Take from the sheet</source>
+        <translation>Reprendre de la feuille de calcul</translation>
+    </message>
+    <message>
+        <source>Newer run on the sheet</source>
+        <translation>Essai plus récent dans la feuille de calcul</translation>
+    </message>
+    <message>
+        <source>What to plan</source>
+        <translation>Ce qu’il faut planifier</translation>
+    </message>
+    <message>
+        <source>&amp;Plan</source>
+        <translation>P&amp;lan</translation>
+    </message>
+    <message>
+        <source>Target thickness or weight</source>
+        <translation>Épaisseur ou masse visée</translation>
+    </message>
+    <message>
+        <source>Current or current density</source>
+        <translation>Intensité ou densité de courant</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>the plan&apos;s answer</source>
+        <translation>la réponse du plan</translation>
+    </message>
+    <message>
+        <source>No plan yet: %1</source>
+        <translation>Pas encore de plan : %1</translation>
+    </message>
+    <message>
+        <source>No plan yet: fill in %1.</source>
+        <translation>Pas encore de plan : remplir %1.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Remarque : %1</translation>
+    </message>
+    <message>
+        <source>No calculated run on the sheet: 100 % assumed.</source>
+        <translation>Aucun essai calculé dans la feuille de calcul : 100 % supposé.</translation>
+    </message>
+    <message>
+        <source>Typed.</source>
+        <translation>Saisi.</translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation> à %1</translation>
+    </message>
+    <message>
+        <source>Measured by the Calculate%1, at %2 %3.</source>
+        <translation>Mesuré par « Calculate »%1, à %2 %3.</translation>
+    </message>
+    <message>
+        <source>Measured by the Calculate%1.</source>
+        <translation>Mesuré par « Calculate »%1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 s)</source>
+        <translation>%1 (%2 s)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 C (%2 A·h)</source>
+        <translation>%1 C (%2 A·h)</translation>
+    </message>
+    <message>
+        <source>none: %1</source>
+        <translation>aucune : %1</translation>
+    </message>
+    <message>
+        <source>%1 Wh</source>
+        <translation>%1 Wh</translation>
+    </message>
+    <message>
+        <source>none without a cell voltage</source>
+        <translation>aucune sans tension aux bornes</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 against time, rising in proportion from 0: %2 after %3.</source>
+        <translation>%1 en fonction du temps, croissant proportionnellement depuis 0 : %2 après %3.</translation>
+    </message>
+    <message>
+        <source>The sheet has a newer Calculate (%1).</source>
+        <translation>La feuille de calcul a un « Calculate » plus récent (%1).</translation>
+    </message>
+    <message>
+        <source>Unit of the area</source>
+        <translation>Unité de la surface</translation>
+    </message>
+    <message>
+        <source>Unit of the target thickness or weight</source>
+        <translation>Unité de l’épaisseur ou de la masse visée</translation>
+    </message>
+    <message>
+        <source>Unit of the current or current density</source>
+        <translation>Unité de l’intensité ou de la densité de courant</translation>
+    </message>
+    <message>
+        <source>Unit of the time</source>
+        <translation>Unité de la durée</translation>
+    </message>
+</context>
+</TS>

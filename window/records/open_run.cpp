@@ -12,24 +12,12 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <string_view>
 #include <variant>
 
 namespace ionvale {
 
 namespace {
-
-// Results calculated since the run was last saved or opened would be lost to an opened run.
-bool mayReplaceTheRun(MainWindow& window) {
-    if (!calculatedSinceKept(window))
-        return true;
-    QMessageBox box(QMessageBox::Question, qtText(programTitle),
-                    QStringLiteral("The results of the last Calculate are not saved. Open a run "
-                                   "in their place?"),
-                    QMessageBox::Open | QMessageBox::Cancel, &window);
-    box.setObjectName(QStringLiteral("openOverUnsavedRun"));
-    box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Open;
-}
 
 QString fieldList(const std::vector<Field>& fields) {
     QStringList names;
@@ -92,23 +80,22 @@ QString untypableInput(const records::Run& run) {
 
 } // namespace
 
-void openRunFile(MainWindow& window, const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const auto bytes = records::readRunFile(std::filesystem::path(path.toStdU16String()));
-    if (const auto* error = std::get_if<records::RunFileError>(&bytes)) {
-        tellAboutRun(window, name + u' ' + qtText(error->message));
-        return;
-    }
-    auto parsed = records::parseRunFile(std::get<std::string>(bytes));
+namespace {
+
+// A run file's text checked whole, then replayed; `path` is its file, empty for a run kept
+// elsewhere (the journal's).
+bool replayRunText(MainWindow& window, std::string_view text, const QString& name,
+                   const QString& path) {
+    auto parsed = records::parseRunFile(text);
     if (const auto* error = std::get_if<records::RunFileError>(&parsed)) {
         tellAboutRun(window,
                      QStringLiteral("%1 was not opened. %2").arg(name, qtText(error->message)));
-        return;
+        return false;
     }
     if (const QString untypable = untypableInput(std::get<records::ParsedRun>(parsed).run);
         !untypable.isEmpty()) {
         tellAboutRun(window, QStringLiteral("%1 was not opened. %2").arg(name, untypable));
-        return;
+        return false;
     }
     const records::ParsedRun& run = std::get<records::ParsedRun>(parsed);
     // Only a file read whole and sound reaches the sheet.
@@ -127,6 +114,35 @@ void openRunFile(MainWindow& window, const QString& path) {
                        .arg(name, fieldList(outcome.changedResults));
     if (!notices.isEmpty())
         tellAboutRun(window, notices.join(QStringLiteral("\n\n")));
+    return true;
+}
+
+} // namespace
+
+bool mayReplaceTheRun(MainWindow& window) {
+    if (!calculatedSinceKept(window))
+        return true;
+    QMessageBox box(QMessageBox::Question, qtText(programTitle),
+                    QStringLiteral("The results of the last Calculate are not saved. Open a run "
+                                   "in their place?"),
+                    QMessageBox::Open | QMessageBox::Cancel, &window);
+    box.setObjectName(QStringLiteral("openOverUnsavedRun"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Open;
+}
+
+void openRunFile(MainWindow& window, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const auto bytes = records::readRunFile(std::filesystem::path(path.toStdU16String()));
+    if (const auto* error = std::get_if<records::RunFileError>(&bytes)) {
+        tellAboutRun(window, name + u' ' + qtText(error->message));
+        return;
+    }
+    replayRunText(window, std::get<std::string>(bytes), name, path);
+}
+
+bool openRunText(MainWindow& window, std::string_view text, const QString& name) {
+    return replayRunText(window, text, name, {});
 }
 
 void openRun(MainWindow& window) {

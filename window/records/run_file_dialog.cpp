@@ -45,7 +45,8 @@ void tellAboutRun(MainWindow& window, const QString& text) {
 }
 
 void runKept(MainWindow& window, const QString& path) {
-    window.setProperty(runFolderProperty, QFileInfo(path).absolutePath());
+    if (!path.isEmpty())
+        window.setProperty(runFolderProperty, QFileInfo(path).absolutePath());
     window.setProperty(keptCalculationsProperty, QVariant::fromValue(window.calculations()));
 }
 

@@ -26,7 +26,7 @@ void askForRunFile(MainWindow& window, QFileDialog::AcceptMode mode,
                    std::function<void(const QString&)> then);
 
 // A run saved or opened: its folder is where the next dialog starts, and the sheet's results so
-// far are kept in a file.
+// far are kept in a file (or in the journal, for an empty path, which leaves the folder).
 void runKept(MainWindow& window, const QString& path);
 
 // Whether a Calculate has run since the run on screen was last saved or opened.

@@ -1,3 +1,4 @@
+#include "window/journal/journal_entry.h"
 #include "window/main/form_menu.h"
 #include "window/planner/planner_entry.h"
 #include "window/records/about_box.h"
@@ -16,6 +17,8 @@ constexpr std::array items{
     FormMenuItem{"Copy results", "copyResults", "Ctrl+Shift+C", copyResults},
     FormMenuItem{"Save run…", "saveRun", "Ctrl+S", saveRun},
     FormMenuItem{"Open run…", "openRun", "Ctrl+O", openRun},
+    FormMenuItem{"Add to journal…", "addToJournal", "Ctrl+J", addToJournal},
+    FormMenuItem{"Journal…", "openJournal", "Ctrl+Shift+J", openJournal},
     FormMenuItem{"About Ionvale", "aboutIonvale", "", showAbout},
 };
 

@@ -5,6 +5,7 @@
 #include "form/controls.h"
 #include "sheet/field_sheet.h"
 
+#include <QString>
 #include <QTime>
 #include <QWidget>
 
@@ -57,6 +58,11 @@ public:
     // How many times Calculate ran: what has been kept of the run is known by the count then.
     unsigned long calculations() const { return calculations_; }
 
+    // The journal file named on the command line, which the journal opens on its first use
+    // instead of the default one; empty for the default.
+    void setJournalFile(const QString& file) { journalFile_ = file; }
+    QString journalFile() const { return journalFile_; }
+
 signals:
     // After each Calculate, whatever it found: the planner offers the newer run.
     void calculated();
@@ -68,6 +74,7 @@ protected:
 private:
     std::optional<QTime> lastCalculation_;
     unsigned long calculations_ = 0;
+    QString journalFile_;
     void buildControls();
     QWidget* buildControl(const ControlRow& row, const ControlBuilder& builder);
     void writeEditsOf(QLineEdit* edit, Field field);

@@ -284,11 +284,11 @@ void PlannerTest::tabGoesThroughTheInputsInReadingOrder() {
     QVERIFY(QTest::qWaitForWindowActive(planner));
     in(planner, "element1")->setFocus(Qt::TabFocusReason);
     // The time is what the first mode plans, so it is no input there and Tab passes it by.
-    const char* order[] = {"valency1",   "percent1", "element2",      "valency2", "percent2",
-                           "element3",   "valency3", "percent3",      "area",     "areaUnit",
-                           "efficiency", "voltage",  "takeFromSheet", "mode",     "target",
-                           "targetUnit", "drive",    "driveUnit",     "timeUnit", "schedule",
-                           "close",      "element1"};
+    const char* order[] = {"valency1",   "percent1",       "element2", "valency2",      "percent2",
+                           "element3",   "valency3",       "percent3", "area",          "areaUnit",
+                           "efficiency", "efficiencyBath", "voltage",  "takeFromSheet", "mode",
+                           "target",     "targetUnit",     "drive",    "driveUnit",     "timeUnit",
+                           "schedule",   "close",          "element1"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));

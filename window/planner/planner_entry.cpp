@@ -1,5 +1,6 @@
 #include "window/planner/planner_entry.h"
 
+#include "window/journal/journal_session.h"
 #include "window/main/main_window.h"
 #include "window/planner/planner_window.h"
 
@@ -21,6 +22,18 @@ void openPlanner(MainWindow& window) {
             if (const std::optional<QTime> at = window.lastCalculation())
                 planner->sheetCalculated(*at);
         });
+        JournalSession& journal = journalSessionOf(window);
+        planner->setBathSource(
+            {[&journal] {
+                 journal.open(false);
+                 return journal.journal() ? journal.journal()->baths() : std::vector<std::string>{};
+             },
+             [&journal](const std::string& bath) {
+                 journal.open(false);
+                 return journal.journal() ? journal.journal()->curve(bath) : journal::BathCurve{};
+             }});
+        QObject::connect(&journal, &JournalSession::changed, planner,
+                         &PlannerWindow::journalChanged);
         planner->takeFromSheet();
         planner->resize(planner->sizeHint());
     }

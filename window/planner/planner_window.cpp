@@ -32,7 +32,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -111,6 +114,34 @@ QString unitCaptionOf(Input input) {
     return {};
 }
 
+// The bath box asks the journal for its baths only when the plater turns to it: opening the
+// planner opens no journal.
+class BathBox : public QComboBox {
+public:
+    explicit BathBox(std::function<void()> beforeUse) : beforeUse_(std::move(beforeUse)) {}
+
+    void showPopup() override {
+        beforeUse_();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        beforeUse_();
+        QComboBox::focusInEvent(event);
+    }
+
+private:
+    std::function<void()> beforeUse_;
+};
+
+// Every digit of a double, shortest first: the plan computes with the curve's value itself.
+std::string exactText(double value) {
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string();
+}
+
 // The solved field reads as an output: the window's colour behind it, as a label's.
 void markAsOutput(QLineEdit* edit) {
     QPalette colours = edit->palette();
@@ -138,8 +169,13 @@ QLineEdit* PlannerWindow::lineEdit(const char* objectName, const QString& access
     edit->setProperty("planInput", int(input));
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, input] {
-        if (input == Input::Efficiency)
+        if (input == Input::Efficiency) {
             source_ = Source::Typed;
+            if (bath_) {
+                const QSignalBlocker quiet(bath_);
+                bath_->setCurrentIndex(0);
+            }
+        }
     });
     connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
         // A person's edit replaces whatever the field held; the planner's own writes fill it.
@@ -307,7 +343,19 @@ QWidget* PlannerWindow::buildDeposit() {
     if (auto* label = qobject_cast<QLabel*>(form->labelForField(areaRow)))
         label->setBuddy(area_.value);
     efficiency_ = lineEdit("efficiency", tr("Current efficiency in %"), Input::Efficiency);
-    form->addRow(tr("Current &efficiency (%)"), efficiency_);
+    auto* bath = new BathBox([this] { fillBaths(); });
+    bath_ = bath;
+    bath_->setObjectName(QStringLiteral("efficiencyBath"));
+    bath_->setAccessibleName(tr("Efficiency from the bath"));
+    bath_->addItem(tr("not from a bath"));
+    bath_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(bath_, &QComboBox::currentIndexChanged, this, &PlannerWindow::bathChosen);
+    auto* efficiencyRow = new QHBoxLayout;
+    efficiencyRow->addWidget(efficiency_, 1);
+    efficiencyRow->addWidget(bath_);
+    form->addRow(tr("Current &efficiency (%)"), efficiencyRow);
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(efficiencyRow)))
+        label->setBuddy(efficiency_);
     // Where the efficiency comes from, and where the plan leaves its conditions: two lines'
     // room from the start.
     efficiencyNote_ = new QLabel;
@@ -438,7 +486,8 @@ PlanRequest PlannerWindow::request() const {
                                elements_[k].percent->text().toStdString()};
     request.area = area_.memory.planText();
     request.areaUnit = area_.memory.unit();
-    request.efficiency = efficiency_->text().toStdString();
+    request.efficiency =
+        source_ == Source::Bath ? bathEfficiencyText_ : efficiency_->text().toStdString();
     request.voltage = voltage_->text().toStdString();
     request.target = target_.memory.planText();
     request.targetUnit = target_.memory.unit();
@@ -466,6 +515,8 @@ void PlannerWindow::replan() {
         field->value->setFocusPolicy(read ? Qt::StrongFocus : Qt::ClickFocus);
         field->value->setAccessibleDescription(read ? QString() : tr("the plan's answer"));
     }
+    if (source_ == Source::Bath)
+        takeFromBath();
     evaluation_ = evaluate(request());
     showSolved();
     markInputs();
@@ -586,6 +637,9 @@ void PlannerWindow::showEfficiencySource() {
         break;
     case Source::Typed:
         text = tr("Typed.");
+        break;
+    case Source::Bath:
+        text = bathNote();
         break;
     case Source::Measured: {
         const QString at =
@@ -725,6 +779,10 @@ void PlannerWindow::takeFromSheet() {
     const std::string& efficiency = sheet_.text(Field::c);
     const bool measured = positiveValue(efficiency).has_value();
     source_ = measured ? Source::Measured : Source::Assumed;
+    {
+        const QSignalBlocker quiet(bath_);
+        bath_->setCurrentIndex(0);
+    }
     measuredAt_ = measured ? sheetCalculatedAt_ : std::nullopt;
     measuredDensity_.reset();
     const std::optional<double> amperes = positiveValue(sheet_.text(Field::I));
@@ -772,6 +830,106 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
             replan();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void PlannerWindow::fillBaths() {
+    if (!bathSource_.baths)
+        return;
+    const QString chosen = bath_->currentIndex() > 0 ? bath_->currentText() : QString();
+    const QSignalBlocker quiet(bath_);
+    while (bath_->count() > 1)
+        bath_->removeItem(1);
+    for (const std::string& name : bathSource_.baths())
+        bath_->addItem(qtText(name));
+    bath_->setCurrentIndex(chosen.isEmpty() ? 0 : std::max(bath_->findText(chosen), 0));
+}
+
+void PlannerWindow::bathChosen(int index) {
+    if (index > 0) {
+        if (source_ != Source::Bath) {
+            sourceBeforeBath_ = source_;
+            efficiencyBeforeBath_ = efficiency_->text();
+        }
+        source_ = Source::Bath;
+    } else if (source_ == Source::Bath) {
+        source_ = sourceBeforeBath_;
+        filling_ = true;
+        efficiency_->setText(efficiencyBeforeBath_);
+        filling_ = false;
+        showEfficiencySource();
+    }
+    replan();
+}
+
+void PlannerWindow::journalChanged() {
+    if (source_ == Source::Bath)
+        replan();
+}
+
+// The curve's efficiency at the plan's own current density. Where the plan gives the current,
+// its density does not depend on the efficiency; where it solves for the current, the density
+// and the efficiency are iterated until they agree.
+void PlannerWindow::takeFromBath() {
+    const std::string name = bath_->currentText().toStdString();
+    const journal::BathCurve curve =
+        bathSource_.curve ? bathSource_.curve(name) : journal::BathCurve{};
+    PlanRequest base = request();
+    base.efficiencyMeasuredAt.reset();
+    const auto densityFor = [&base](double efficiency) {
+        PlanRequest trial = base;
+        trial.efficiency = exactText(efficiency);
+        const Evaluation evaluation = evaluate(trial);
+        return evaluation.plan ? evaluation.plan->amperesPerDm2
+                               : std::numeric_limits<double>::quiet_NaN();
+    };
+    iteration_.reset();
+    bathDensity_.reset();
+    if (mode() == Mode::CurrentForTarget) {
+        iteration_ = journal::consistentEfficiency(curve, densityFor);
+        fromBath_ = iteration_->value;
+        if (std::isfinite(iteration_->currentDensity))
+            bathDensity_ = iteration_->currentDensity;
+    } else {
+        const double density = densityFor(100);
+        if (std::isfinite(density)) {
+            bathDensity_ = density;
+            fromBath_ = journal::efficiencyAt(curve, density);
+        } else {
+            fromBath_ = {};
+            fromBath_.refusal = tr("The plan's current density is not known yet.").toStdString();
+        }
+    }
+    bathEfficiencyText_ = fromBath_.efficiency ? exactText(*fromBath_.efficiency) : std::string();
+    filling_ = true;
+    efficiency_->setText(fromBath_.efficiency ? figure(*fromBath_.efficiency) : QString());
+    filling_ = false;
+}
+
+QString PlannerWindow::bathNote() const {
+    const QString bath = bath_->currentText();
+    const UnitId unit = defaultUnit(Dimension::CurrentDensity, system_);
+    const QString at =
+        bathDensity_ ? tr(" at %1 %2").arg(figure(fromBase(*bathDensity_, unit)), symbolOf(unit))
+                     : QString();
+    if (!fromBath_.efficiency)
+        return tr("Not from the bath %1%2: %3").arg(bath, at, qtText(fromBath_.refusal));
+    QStringList runs;
+    for (const journal::CurvePoint& point : fromBath_.basis) {
+        QString run = qtText(point.date).left(16).replace(u'T', u' ');
+        if (!point.sample.empty())
+            run += u" ("_s + qtText(point.sample) + u')';
+        runs << run;
+    }
+    QString text = tr("From the bath %1%2, on the curve through its runs of %3.")
+                       .arg(bath, at, runs.join(u", "_s));
+    if (iteration_)
+        text += u' ' + (iteration_->converged
+                            ? tr("The current is what the plan solves for: the density and the "
+                                 "efficiency were iterated until they agree (%n step(s)).",
+                                 "", iteration_->iterations)
+                            : tr("The current is what the plan solves for, and the density and "
+                                 "the efficiency did not come to agree."));
+    return text;
 }
 
 } // namespace ionvale

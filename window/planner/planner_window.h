@@ -9,11 +9,16 @@
 #include "plan/plan.h"
 #include "plan/quantity_memory.h"
 
+#include "journal/curve.h"
+
 #include <QTime>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -47,6 +52,16 @@ public:
     // The plan on one page, through the print dialog or into a PDF file the user names.
     void printPlan();
     void exportPdf();
+
+    // Where the efficiency "from the bath" comes from: the journal's baths, and a bath's curve.
+    // Asked only when the plater turns to the bath box, so that the planner opens no journal.
+    struct BathSource {
+        std::function<std::vector<std::string>()> baths;
+        std::function<journal::BathCurve(const std::string& bath)> curve;
+    };
+    void setBathSource(BathSource source) { bathSource_ = std::move(source); }
+    // The journal changed: an efficiency from the bath is read again from its curve.
+    void journalChanged();
 
     // The plan on show, none while the inputs make none.
     const std::optional<plan::Plan>& shownPlan() const { return evaluation_.plan; }
@@ -89,6 +104,10 @@ private:
     void showChart();
     void showSchedule(const std::vector<double>& seconds);
     void showEfficiencySource();
+    void fillBaths();
+    void bathChosen(int index);
+    void takeFromBath();
+    QString bathNote() const;
     void takeUnitText(UnitField& field, const std::string& sheetText, plan::UnitId sheetUnit);
     QWidget* widgetOf(plan::Input input) const;
     QString captionOf(plan::Input input) const;
@@ -124,9 +143,21 @@ private:
     plan::Evaluation evaluation_;
     bool filling_ = false; // while the planner itself writes fields, one plan at the end
 
-    // Where the efficiency came from: the Calculate at a time and current density, or typed.
-    enum class Source : std::uint8_t { Assumed, Measured, Typed };
+    // Where the efficiency came from: the Calculate at a time and current density, typed, or
+    // the curve of a bath of the journal at the plan's own current density.
+    enum class Source : std::uint8_t { Assumed, Measured, Typed, Bath };
     Source source_ = Source::Assumed;
+    QComboBox* bath_ = nullptr;
+    BathSource bathSource_;
+    // The efficiency from the bath: the value with its runs or its refusal, the density it was
+    // read at, and for a plan that solves for the current, how it was iterated.
+    journal::BathEfficiency fromBath_;
+    std::optional<double> bathDensity_; // A/dm²
+    std::optional<journal::ConsistentEfficiency> iteration_;
+    std::string bathEfficiencyText_; // every digit the curve gives, which the plan uses
+    // What the efficiency was before the bath was chosen, given back when it is unchosen.
+    Source sourceBeforeBath_ = Source::Assumed;
+    QString efficiencyBeforeBath_;
     std::optional<QTime> measuredAt_;
     std::optional<double> measuredDensity_;  // A/dm²
     std::optional<QTime> sheetCalculatedAt_; // the sheet's last Calculate

@@ -56,8 +56,13 @@ constexpr std::array<KeptRun, 3> threeRuns{{
     {"4", "4.1", "S-3"},
 }};
 
+// Read as the program reads figures, with '.' whatever the locale.
+double value(const char* text) {
+    return QByteArray(text).toDouble();
+}
+
 double efficiencyOf(const KeptRun& run) {
-    return 100 * std::stod(run.grams) / (copperGramsPerAmpHour * std::stod(run.amperes));
+    return 100 * value(run.grams) / (copperGramsPerAmpHour * value(run.amperes));
 }
 
 // The least-squares line through the points, evaluated at x.
@@ -75,7 +80,7 @@ double fittedLine(const std::vector<std::pair<double, double>>& points, double x
     return intercept + slope * x;
 }
 
-bool near(double value, double expected, double relative) {
+bool closeTo(double value, double expected, double relative) {
     return std::abs(value - expected) <= relative * std::abs(expected);
 }
 
@@ -111,11 +116,15 @@ private:
         QVERIFY(openWindow());
         window->setJournalFile(journalFile());
     }
+    // The run typed as a person types it, copper chosen once, and Calculate.
     void enterCopperRun(const KeptRun& run) {
-        click(textField("Element1"));
-        chooseByKeyboard(22); // Copper
-        typeInto("v1", u"2"_s);
-        typeInto("p1", u"100"_s);
+        if (shown("Element1") != u"Copper"_s) {
+            click(textField("Element1"));
+            chooseByKeyboard(22);
+            QCOMPARE(shown("Element1"), u"Copper"_s);
+            typeInto("v1", u"2"_s);
+            typeInto("p1", u"100"_s);
+        }
         typeInto("W", QString::fromLatin1(run.grams));
         typeInto("t", u"3600"_s);
         typeInto("Area", u"100"_s);
@@ -145,19 +154,37 @@ private:
         click(textField("W"));
         ModalScript({fill}).run([&] { press(QKeySequence(u"Ctrl+J"_s)); });
     }
-    void keepThreeRuns(const QString& bath) {
+    // The three runs kept in the bath; the density and the efficiency that the window showed
+    // of each, which agree with the handbook's figures.
+    std::vector<std::pair<double, double>> keepThreeRuns(const QString& bath) {
+        std::vector<std::pair<double, double>> measured;
         for (const KeptRun& run : threeRuns) {
             enterCopperRun(run);
+            measured.emplace_back(shown("cd").toDouble(), shown("c").toDouble());
+            if (!closeTo(measured.back().second, efficiencyOf(run), 5e-4))
+                qWarning("%s %% is not the handbook's %.6g %%", qPrintable(shown("c")),
+                         efficiencyOf(run));
             addWithCtrlJ(bath, QString::fromLatin1(run.sample));
         }
+        return measured;
+    }
+    // A window shown a moment ago may still take the activation it asked for: the window is
+    // made active again until it stays so.
+    static bool activate(QWidget* target) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QApplication::setActiveWindow(target);
+            if (!QTest::qWaitForWindowActive(target))
+                return false;
+            QTest::qWait(20);
+            if (QApplication::activeWindow() == target)
+                return true;
+        }
+        return false;
     }
     JournalWindow* openJournalWindow() {
         window->formAction("openJournal")->trigger();
         JournalWindow* journal = journalWindowOf(*window);
-        if (!journal)
-            return nullptr;
-        QApplication::setActiveWindow(journal);
-        return QTest::qWaitForWindowActive(journal) ? journal : nullptr;
+        return journal && activate(journal) ? journal : nullptr;
     }
     template <class Widget = QWidget>
     static Widget* in(QWidget* window, const char* name) {
@@ -193,13 +220,9 @@ private:
             QTest::keyClick(box, box->currentIndex() < to ? Qt::Key_Down : Qt::Key_Up);
     }
     PlannerWindow* openPlannerActive() {
-        click(textField("W"));
-        press(QKeySequence(u"Ctrl+P"_s));
+        window->formAction("planNextDeposit")->trigger();
         PlannerWindow* planner = plannerOf(*window);
-        if (!planner)
-            return nullptr;
-        QApplication::setActiveWindow(planner);
-        return QTest::qWaitForWindowActive(planner) ? planner : nullptr;
+        return planner && activate(planner) ? planner : nullptr;
     }
     static void typeIn(QWidget* window, const char* name, const QString& keys) {
         auto* edit = in<QLineEdit>(window, name);
@@ -245,8 +268,7 @@ void JournalTest::calculatingAloneWritesNoFile() {
     QVERIFY(openWindow()); // on the default journal, in the user's data folder
     enterCopperRun(threeRuns[1]);
     QVERIFY(openPlannerActive());
-    QApplication::setActiveWindow(window.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(activate(window.get()));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
     // Looking at the journal before any run is kept shows it empty and still makes no file.
@@ -316,15 +338,16 @@ void JournalTest::theDialogAsksForABathAndKeepsTheLabels() {
     QCOMPARE(cell(journal, 0, journal::Column::Elements), u"Copper"_s);
     // The window's texts, digit for digit, and they are the handbook's figures.
     QCOMPARE(cell(journal, 0, journal::Column::Efficiency), shown("c"));
-    QVERIFY2(near(shown("c").toDouble(), efficiencyOf(threeRuns[1]), 5e-4), qPrintable(shown("c")));
+    QVERIFY2(closeTo(shown("c").toDouble(), efficiencyOf(threeRuns[1]), 5e-4),
+             qPrintable(shown("c")));
     QCOMPARE(cell(journal, 0, journal::Column::CurrentDensity), shown("cd"));
     QCOMPARE(shown("cd").toDouble(), 2.0);
     QCOMPARE(cell(journal, 0, journal::Column::Weight), u"2.2"_s);
     QCOMPARE(cell(journal, 0, journal::Column::Charge), u"2"_s); // 2 A for an hour
     // 2.2 g on 100 cm² at 8.96 g/cm³: 2.45536 µm.
-    QVERIFY2(
-        near(cell(journal, 0, journal::Column::Thickness).toDouble(), 2.2 / 8.96 / 100 * 1e4, 1e-5),
-        qPrintable(cell(journal, 0, journal::Column::Thickness)));
+    QVERIFY2(closeTo(cell(journal, 0, journal::Column::Thickness).toDouble(),
+                     2.2 / 8.96 / 100 * 1e4, 1e-5),
+             qPrintable(cell(journal, 0, journal::Column::Thickness)));
     // The second time, the box offers the bath kept.
     const auto offered = [](QWidget* modal) {
         auto* box = modal->findChild<QComboBox*>(u"journalBath"_s);
@@ -333,8 +356,7 @@ void JournalTest::theDialogAsksForABathAndKeepsTheLabels() {
         QCOMPARE(box->currentText(), u"Acid copper"_s);
         QTest::keyClick(modal, Qt::Key_Escape);
     };
-    QApplication::setActiveWindow(window.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(activate(window.get()));
     click(textField("W"));
     ModalScript({offered}).run([&] { press(QKeySequence(u"Ctrl+J"_s)); });
     QCOMPARE(journal->model().rowCount(), 1); // Esc kept nothing
@@ -345,23 +367,26 @@ void JournalTest::theDialogAsksForABathAndKeepsTheLabels() {
 // the least-squares line fitted here.
 void JournalTest::threeRunsGiveTheCurveThatThePlannerReads() {
     openWindowOnTheJournal();
-    keepThreeRuns(u"Acid copper"_s);
-    std::vector<std::pair<double, double>> points;
-    for (const KeptRun& run : threeRuns)
-        points.emplace_back(std::stod(run.amperes), efficiencyOf(run));
+    const std::vector<std::pair<double, double>> points = keepThreeRuns(u"Acid copper"_s);
     closeWindow();
 
     openWindowOnTheJournal();
+    enterCopperRun(threeRuns[2]); // for the planner below; not kept
     JournalWindow* journal = openJournalWindow();
     QVERIFY(journal);
     QCOMPARE(journal->model().rowCount(), 3);
     QCOMPARE(columnOf(journal, journal::Column::Sample),
              (QStringList{u"S-1"_s, u"S-2"_s, u"S-3"_s}));
     QCOMPARE(columnOf(journal, journal::Column::Charge), (QStringList{u"1"_s, u"2"_s, u"4"_s}));
-    for (int row = 0; row < 3; ++row)
-        QVERIFY2(near(cell(journal, row, journal::Column::Efficiency).toDouble(),
-                      points[std::size_t(row)].second, 5e-4),
+    // The efficiencies the window showed, which are the handbook's.
+    for (int row = 0; row < 3; ++row) {
+        const double shownThen = cell(journal, row, journal::Column::Efficiency).toDouble();
+        QCOMPARE(shownThen, points[std::size_t(row)].second);
+        QVERIFY2(closeTo(shownThen, efficiencyOf(threeRuns[std::size_t(row)]), 5e-4),
                  qPrintable(cell(journal, row, journal::Column::Efficiency)));
+        QCOMPARE(cell(journal, row, journal::Column::CurrentDensity),
+                 QString::fromLatin1(threeRuns[std::size_t(row)].amperes));
+    }
     QCOMPARE(in<QLabel>(journal, "journalCount")->text(), u"3 runs"_s);
 
     chooseBath(journal, u"Acid copper"_s);
@@ -378,16 +403,14 @@ void JournalTest::threeRunsGiveTheCurveThatThePlannerReads() {
              qPrintable(chart->accessibleDescription()));
 
     // The planner at 3 A/dm²: 3 A on the run's 100 cm².
-    QApplication::setActiveWindow(window.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    enterCopperRun(threeRuns[2]);
+    QVERIFY(activate(window.get()));
     PlannerWindow* planner = openPlannerActive();
     QVERIFY(planner);
     typeIn(planner, "drive", u"3"_s);
     typeIn(planner, "target", u"10"_s);
     chooseBathInPlanner(planner, u"Acid copper"_s);
     const double expected = fittedLine(points, 3);
-    QVERIFY2(near(shownNumber(planner, "efficiency"), expected, 5e-6),
+    QVERIFY2(closeTo(shownNumber(planner, "efficiency"), expected, 5e-6),
              qPrintable(u"%1 against %2"_s.arg(in<QLineEdit>(planner, "efficiency")->text())
                             .arg(expected, 0, 'g', 9)));
     const QString note = in<QLabel>(planner, "efficiencyNote")->text();
@@ -396,11 +419,11 @@ void JournalTest::threeRunsGiveTheCurveThatThePlannerReads() {
              qPrintable(note));
     QVERIFY2(note.contains(u"(S-1)"_s) && note.contains(u"(S-2)"_s) && note.contains(u"(S-3)"_s),
              qPrintable(note));
-    // The plan computes with the fitted value: 10 µm on 100 cm² is 8.96 g of copper, which at
-    // 3 A takes 8.96 / (1.18548 g/A·h × 3 A × e) hours.
+    // The plan computes with the fitted value: 10 µm on 100 cm² is 0.896 g of copper, which at
+    // 3 A takes 0.896 / (1.18549 g/A·h × 3 A × e) hours.
     QVERIFY(planner->shownPlan());
-    const double hours = 8.96 / (copperGramsPerAmpHour * 3 * expected / 100);
-    QVERIFY2(near(planner->shownPlan()->seconds, hours * 3600, 5e-4),
+    const double hours = 0.896 / (copperGramsPerAmpHour * 3 * expected / 100);
+    QVERIFY2(closeTo(planner->shownPlan()->seconds, hours * 3600, 5e-4),
              qPrintable(QString::number(planner->shownPlan()->seconds)));
     // Typing over the efficiency leaves the bath.
     typeIn(planner, "efficiency", u"90"_s);
@@ -412,26 +435,27 @@ void JournalTest::threeRunsGiveTheCurveThatThePlannerReads() {
 // each other. The answer is consistent: the plan's density on the line gives its efficiency.
 void JournalTest::aPlanThatSolvesForTheCurrentIterates() {
     openWindowOnTheJournal();
-    keepThreeRuns(u"Acid copper"_s);
-    std::vector<std::pair<double, double>> points;
-    for (const KeptRun& run : threeRuns)
-        points.emplace_back(std::stod(run.amperes), efficiencyOf(run));
+    const std::vector<std::pair<double, double>> points = keepThreeRuns(u"Acid copper"_s);
     PlannerWindow* planner = openPlannerActive();
     QVERIFY(planner);
     auto* mode = in<QComboBox>(planner, "mode");
     mode->setFocus(Qt::TabFocusReason);
     QTest::keyClick(mode, Qt::Key_Down); // current for a target in a time
-    typeIn(planner, "target", u"10"_s);
-    typeIn(planner, "time", u"90"_s); // minutes
+    typeIn(planner, "target", u"40"_s);
+    QCOMPARE(in<QComboBox>(planner, "timeUnit")->currentText(), u"min"_s);
+    typeIn(planner, "time", u"90"_s);
     chooseBathInPlanner(planner, u"Acid copper"_s);
-    QVERIFY(planner->shownPlan());
+    QVERIFY2(planner->shownPlan(), qPrintable(in<QLabel>(planner, "efficiencyNote")->text() +
+                                              in<QLineEdit>(planner, "target")->text() + u'/' +
+                                              in<QLineEdit>(planner, "time")->text() + u'/' +
+                                              in<QLineEdit>(planner, "area")->text()));
     const double density = planner->shownPlan()->amperesPerDm2;
     const double efficiency = shownNumber(planner, "efficiency");
-    QVERIFY2(near(efficiency, fittedLine(points, density), 5e-6),
+    QVERIFY2(closeTo(efficiency, fittedLine(points, density), 5e-6),
              qPrintable(u"%1 at %2"_s.arg(efficiency).arg(density)));
-    // And the current deposits the target: 8.96 g in 1.5 h at that efficiency.
-    QVERIFY(near(planner->shownPlan()->amperes,
-                 8.96 / (copperGramsPerAmpHour * 1.5 * efficiency / 100), 5e-4));
+    // And the current deposits the target: 40 µm on 100 cm² is 3.584 g, in 1.5 h.
+    QVERIFY(closeTo(planner->shownPlan()->amperes,
+                    3.584 / (copperGramsPerAmpHour * 1.5 * efficiency / 100), 5e-4));
     QVERIFY(density > 1 && density < 4);
     const QString note = in<QLabel>(planner, "efficiencyNote")->text();
     QVERIFY2(note.contains(u"iterated until they agree"_s), qPrintable(note));
@@ -542,7 +566,8 @@ void JournalTest::aNoteIsEditedInItsCell() {
     QTest::keySequence(editor, QKeySequence::SelectAll);
     QTest::keyClicks(editor, u"rinsed twice"_s);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(cell(journal, 0, journal::Column::Note), u"rinsed twice"_s);
+    // The editor hands its text over once the Return has been handled.
+    QTRY_COMPARE(cell(journal, 0, journal::Column::Note), u"rinsed twice"_s);
     // Kept in the file: another window on the journal reads it.
     closeWindow();
     openWindowOnTheJournal();

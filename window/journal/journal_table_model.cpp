@@ -74,6 +74,9 @@ void JournalTableModel::show(journal::Journal* journal, const journal::RunQuery&
     query_ = query;
     rows_.clear();
     total_ = journal_ ? journal_->count(query_) : 0;
+    // The first page at once: a view asks for more only as it scrolls.
+    if (journal_ && total_ > 0)
+        rows_ = journal_->rows(query_, 0, pageRows);
     endResetModel();
 }
 

@@ -48,6 +48,11 @@ namespace {
 // The earliest date a filter offers stands for "any date": a date box has no empty state.
 const QDate anyDate(2000, 1, 1);
 
+// The count of runs in words. (Plural forms beyond English come with the translations.)
+QString runsText(std::int64_t runs) {
+    return runs == 1 ? JournalWindow::tr("1 run") : JournalWindow::tr("%1 runs").arg(runs);
+}
+
 QString figure(double value) {
     return qtText(plan::figureText(value));
 }
@@ -337,8 +342,6 @@ void JournalWindow::requery() {
     if (!bath_ || !text_ || !to_)
         return; // still being built
     model_->show(session_.journal(), query());
-    while (model_->canFetchMore({}) && model_->rowCount() == 0)
-        model_->fetchMore({});
     showBath();
     showState();
 }
@@ -373,8 +376,8 @@ void JournalWindow::showBath() {
     const std::string from = since().toStdString();
     const journal::BathSummary summary = journal->summary(name, from);
     QStringList parts;
-    parts << (from.empty() ? tr("%n run(s)", "", int(summary.runs))
-                           : tr("%n run(s) since %1", "", int(summary.runs)).arg(since()));
+    parts << (from.empty() ? runsText(summary.runs)
+                           : tr("%1 since %2").arg(runsText(summary.runs), since()));
     parts << tr("%1 A·h").arg(figure(summary.ampHours));
     parts << tr("%1 cm² plated").arg(figure(summary.areaCm2));
     for (const journal::ElementMetal& metal : summary.metal)
@@ -402,7 +405,7 @@ void JournalWindow::showBath() {
     }
     overTime.xTitle =
         first.isValid() ? tr("Days since %1").arg(first.date().toString(Qt::ISODate)) : tr("Days");
-    const QString runs = tr("%n run(s)", "", int(curve.points.size()));
+    const QString runs = runsText(std::int64_t(curve.points.size()));
     overTime_->showRuns(overTime,
                         tr("Total current efficiency of %1 of %2 over time").arg(runs, bath));
     QString curveText = qtText(curve.reason);
@@ -433,7 +436,7 @@ void JournalWindow::showState() {
     fileNote_->setText(text);
     const bool writable = journal && !journal->readOnly();
     const bool chosen = !selectedIds().empty();
-    count_->setText(tr("%n run(s)", "", int(model_->total())));
+    count_->setText(runsText(model_->total()));
     open_->setEnabled(chosen);
     remove_->setEnabled(writable && chosen);
     undo_->setEnabled(writable && !removed_.empty());
@@ -594,7 +597,7 @@ void JournalWindow::importFiles() {
                         });
                     }
                     session_.tellChanged();
-                    QString report = tr("%n run(s) added to %1.", "", int(added)).arg(bath);
+                    QString report = tr("%1 added to %2.").arg(runsText(std::int64_t(added)), bath);
                     if (!messages.isEmpty())
                         report += u"\n\n"_s + messages.join(u'\n');
                     tell(report);

@@ -925,8 +925,8 @@ QString PlannerWindow::bathNote() const {
     if (iteration_)
         text += u' ' + (iteration_->converged
                             ? tr("The current is what the plan solves for: the density and the "
-                                 "efficiency were iterated until they agree (%n step(s)).",
-                                 "", iteration_->iterations)
+                                 "efficiency were iterated until they agree (steps: %1).")
+                                  .arg(iteration_->iterations)
                             : tr("The current is what the plan solves for, and the density and "
                                  "the efficiency did not come to agree."));
     return text;

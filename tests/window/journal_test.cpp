@@ -9,8 +9,8 @@
 #include "window/journal/journal_entry.h"
 #include "window/journal/journal_table_model.h"
 #include "window/journal/journal_window.h"
-#include "window/planner_entry.h"
-#include "window/planner_window.h"
+#include "window/planner/planner_entry.h"
+#include "window/planner/planner_window.h"
 
 #include "modal_script.h"
 #include "window_fixture.h"

@@ -4,7 +4,7 @@
 #include "window/journal/add_to_journal_dialog.h"
 #include "window/journal/journal_session.h"
 #include "window/journal/journal_window.h"
-#include "window/main_window.h"
+#include "window/main/main_window.h"
 #include "window/qt_text.h"
 
 #include <QMessageBox>

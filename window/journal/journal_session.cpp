@@ -1,6 +1,6 @@
 #include "window/journal/journal_session.h"
 
-#include "window/main_window.h"
+#include "window/main/main_window.h"
 #include "window/qt_text.h"
 
 #include <QDir>

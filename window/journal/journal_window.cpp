@@ -2,13 +2,13 @@
 
 #include "plan/figures.h"
 #include "records/run_file.h"
-#include "window/file_dialog_history.h"
 #include "window/journal/journal_chart_view.h"
 #include "window/journal/journal_session.h"
 #include "window/journal/journal_table_model.h"
-#include "window/main_window.h"
+#include "window/main/main_window.h"
 #include "window/qt_text.h"
-#include "window/run_records.h"
+#include "window/records/file_dialog_history.h"
+#include "window/records/run_records.h"
 #include "window/window_role.h"
 
 #include <QAction>

@@ -210,6 +210,9 @@ JournalWindow::JournalWindow(MainWindow& main, JournalSession& session)
             [this] { showState(); });
     connect(&session_, &JournalSession::changed, this, &JournalWindow::refresh);
     refresh();
+    // Each column as wide as its header and the first page's texts, so that a date keeps to one
+    // line; later pages keep those widths.
+    table_->resizeColumnsToContents();
 }
 
 QPushButton* JournalWindow::button(const char* objectName, const QString& text,

@@ -30,6 +30,8 @@ void WindowFixture::pinDocumentsFolder() {
     if (dirs.open(QIODevice::WriteOnly))
         dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documentsFolder()) + "\"\n");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    // The user's data folder too, where a journal is kept by default.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch_.path() + QStringLiteral("/data")));
 #endif
 }
 

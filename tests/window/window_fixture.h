@@ -70,8 +70,8 @@ public:
 
     // The suite works in a scratch folder of its own while Qt still runs. Qt's file dialog
     // writes its own state (last folder, history) to the user's settings when it closes: where
-    // settings are files, as on Linux, into the scratch folder too, so that no suite touches the
-    // user's files.
+    // settings are files, as on Linux, into the scratch folder too, and so does a journal kept
+    // in the user's data folder, so that no suite touches the user's files.
     WindowFixture() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch_.path());

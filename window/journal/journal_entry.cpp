@@ -31,6 +31,24 @@ QString runSummary(const FieldSheet& sheet) {
              qtText(sheet.text(Field::cd)), qtText(sheet.text(Field::t4)));
 }
 
+void keepRun(MainWindow& window, JournalSession& session, records::Run run,
+             const JournalEntryLabels& labels) {
+    run.labels = {labels.bath.toStdString(), labels.sample.toStdString(),
+                  labels.operatorName.toStdString(), labels.note.toStdString(),
+                  labels.at.toString(Qt::ISODate).toStdString()};
+    if (!session.open(true)) {
+        tell(window, AddToJournalDialog::tr("The run was not kept. %1").arg(session.notice()));
+        return;
+    }
+    try {
+        session.journal()->add(run);
+    } catch (const journal::JournalError& error) {
+        tell(window, AddToJournalDialog::tr("The run was not kept: %1").arg(qtText(error.what())));
+        return;
+    }
+    session.tellChanged();
+}
+
 } // namespace
 
 JournalWindow* journalWindowOf(const MainWindow& window) {
@@ -65,29 +83,25 @@ void addToJournal(MainWindow& window) {
         tell(window, session.notice());
         return;
     }
+    // One dialog at a time: Ctrl+J again brings the open one to the front.
+    if (auto* shown = window.findChild<AddToJournalDialog*>(); shown && shown->isVisible()) {
+        shown->raise();
+        shown->activateWindow();
+        return;
+    }
     QStringList baths;
     if (journal::Journal* journal = session.journal())
         for (const std::string& bath : journal->baths())
             baths << qtText(bath);
-    AddToJournalDialog dialog(baths, runSummary(window.sheet()), QDateTime::currentDateTime(),
-                              &window);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const JournalEntryLabels labels = dialog.labels();
-    run.labels = {labels.bath.toStdString(), labels.sample.toStdString(),
-                  labels.operatorName.toStdString(), labels.note.toStdString(),
-                  labels.at.toString(Qt::ISODate).toStdString()};
-    if (!session.open(true)) {
-        tell(window, AddToJournalDialog::tr("The run was not kept. %1").arg(session.notice()));
-        return;
-    }
-    try {
-        session.journal()->add(run);
-    } catch (const journal::JournalError& error) {
-        tell(window, AddToJournalDialog::tr("The run was not kept: %1").arg(qtText(error.what())));
-        return;
-    }
-    session.tellChanged();
+    // Modal to the main window only, and without a loop of its own: the run is the one on
+    // screen when the plater asked, whatever the window shows by the time Add is clicked.
+    auto* dialog = new AddToJournalDialog(baths, runSummary(window.sheet()),
+                                          QDateTime::currentDateTime(), &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, &window, [&window, &session, dialog, run] {
+        keepRun(window, session, run, dialog->labels());
+    });
+    dialog->open();
 }
 
 } // namespace ionvale

@@ -3,16 +3,21 @@
 #include "records/run_labels.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 namespace ionvale::journal {
 namespace {
 
+// std::to_chars, not printf: printf writes the C locale's decimal point, a ',' in a German one.
 std::string fixed(double value, int decimals) {
-    std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    std::string text = buffer.data();
+    std::array<char, 400> buffer{}; // a double's every whole digit and 30 decimals fit
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return {};
+    std::string text(buffer.data(), end);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();

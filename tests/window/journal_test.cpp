@@ -74,7 +74,7 @@ double fittedLine(const std::vector<std::pair<double, double>>& points, double x
         sxx += px * px;
         sxy += px * py;
     }
-    const double n = double(points.size());
+    const auto n = double(points.size());
     const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
     const double intercept = (sy - slope * sx) / n;
     return intercept + slope * x;
@@ -624,8 +624,9 @@ void JournalTest::thePassedThresholdIsShown() {
 void JournalTest::aDamagedJournalIsToldAndNeverWritten() {
     QFile file(journalFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
+    // SQLite's own 16 bytes of header, NUL and all, then what no database holds.
     const QByteArray bytes =
-        "SQLite format 3\0 but not really, then garbage" + QByteArray(900, 'x');
+        QByteArray("SQLite format 3", 16) + "but not really, then garbage" + QByteArray(900, 'x');
     file.write(bytes);
     file.close();
     openWindowOnTheJournal();
@@ -715,6 +716,7 @@ void JournalTest::theChartsArePainted() {
                 ++into->pixels;
             }
     std::vector<QPointF> blobs;
+    blobs.reserve(found.size());
     for (const Blob& blob : found)
         blobs.push_back(blob.centre());
     QCOMPARE(blobs.size(), std::size_t(3));

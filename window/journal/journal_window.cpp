@@ -170,7 +170,7 @@ JournalWindow::JournalWindow(MainWindow& main, JournalSession& session)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->verticalHeader()->hide();
     // Delete removes the chosen runs and Enter opens one, as in a file manager's list.
-    const auto tableKey = [this](QKeySequence key, void (JournalWindow::*run)()) {
+    const auto tableKey = [this](const QKeySequence& key, void (JournalWindow::*run)()) {
         auto* action = new QAction(table_);
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetShortcut);

@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -251,6 +252,8 @@ private:
 };
 
 void JournalTest::init() {
+    // Metric units in the planner whatever the system's locale (wine's is the United States').
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
 #ifndef Q_OS_WIN

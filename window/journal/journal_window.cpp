@@ -8,7 +8,7 @@
 #include "window/main/main_window.h"
 #include "window/qt_text.h"
 #include "window/records/file_dialog_history.h"
-#include "window/records/run_records.h"
+#include "window/records/open_run.h"
 #include "window/window_role.h"
 
 #include <QAction>

@@ -5,11 +5,10 @@
 // field, read-only.
 #pragma once
 
+#include "journal/curve.h"
 #include "plan/job_sheet.h"
 #include "plan/plan.h"
 #include "plan/quantity_memory.h"
-
-#include "journal/curve.h"
 
 #include <QTime>
 #include <QWidget>

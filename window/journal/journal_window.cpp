@@ -198,6 +198,10 @@ JournalWindow::JournalWindow(MainWindow& main, JournalSession& session)
     import_ = button("importJournal", tr("&Import…"), &JournalWindow::importFiles);
     for (QPushButton* each : {open_, remove_, undo_, export_, import_})
         actions->addWidget(each);
+    // The journal's CSV transfer is not built yet: an export would write an empty file and an
+    // import keep nothing, both as if they had worked. The two commands wait for it, hidden.
+    export_->hide();
+    import_->hide();
     runsLayout->addLayout(actions);
     splitter->addWidget(runs);
     splitter->addWidget(buildBath());

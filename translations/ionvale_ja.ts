@@ -21,6 +21,77 @@
     </message>
 </context>
 <context>
+    <name>ionvale::AddToJournalDialog</name>
+    <message>
+        <source>Add to journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bath:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sample or part:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample or part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Operator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the bath that made the run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 % current efficiency at %3 A/dm², %4 µm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run was not kept. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run was not kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate the run before adding it to the journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ionvale::CommandLine</name>
     <message>
         <source>Electroplating and electrodeposition calculator. Opens its window, in
@@ -73,6 +144,339 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>opens one run file, but was given &apos;%1&apos; as well.</source>
         <translation>開ける結果ファイルは 1 つですが、「%1」も指定されました。</translation>
+    </message>
+</context>
+<context>
+    <name>ionvale::JournalChartView</name>
+    <message>
+        <source>No runs to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart appears when the bath has runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ionvale::JournalTableModel</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efficiency (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current density (A/dm²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness (µm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge (A·h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note was not kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ionvale::JournalWindow</name>
+    <message>
+        <source>1 run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported: it is larger than %2 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished">すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hoose journal…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back up journal…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open in the calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample, operator, note, element…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;ath:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Since:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U&amp;ntil:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the bath tells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replenish at, in A·h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">なし</translation>
+    </message>
+    <message>
+        <source>&amp;Replenish at (A·h):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efficiency over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efficiency against current density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bath&apos;s curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All baths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a bath to see what it tells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 A·h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cm² plated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efficiency (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current density (A/dm²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days since %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total current efficiency of %1 of %2 over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residual spread: %1 % points; measured from %2 to %3 A/dm².</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total current efficiency of %1 of %2 against current density. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal: %1 — not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal: %1 (no run kept yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal was not changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run is no longer in the journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal&apos;s run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The threshold is a number of A·h above 0, with &apos;.&apos; as the decimal point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch tables (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal was not exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import into the journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run files and batch tables (*.ionvale *.csv *.tsv *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bath of the runs that name none:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 added to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journals (*.sqlite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup goes to another file than the journal itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal was not backed up: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose journal</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -427,6 +831,38 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Unit of the time</source>
         <translation>時間の単位</translation>
+    </message>
+    <message>
+        <source>Efficiency from the bath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not from a bath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan&apos;s current density is not known yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> at %1 %2</source>
+        <translation type="unfinished">（%1 %2）</translation>
+    </message>
+    <message>
+        <source>Not from the bath %1%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the bath %1%2, on the curve through its runs of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current is what the plan solves for: the density and the efficiency were iterated until they agree (steps: %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current is what the plan solves for, and the density and the efficiency did not come to agree.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

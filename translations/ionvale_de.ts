@@ -24,71 +24,71 @@
     <name>ionvale::AddToJournalDialog</name>
     <message>
         <source>Add to journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Journal aufnehmen</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad</translation>
     </message>
     <message>
         <source>&amp;Bath:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bad:</translation>
     </message>
     <message>
         <source>&amp;Sample or part:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Probe oder Werkstück:</translation>
     </message>
     <message>
         <source>Sample or part</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe oder Werkstück</translation>
     </message>
     <message>
         <source>&amp;Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;earbeiter:</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiter</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notiz:</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
         <source>Name the bath that made the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bad angeben, in dem der Versuch abgeschieden wurde.</translation>
     </message>
     <message>
         <source>%1: %2 % current efficiency at %3 A/dm², %4 µm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 % Stromausbeute bei %3 A/dm², %4 µm.</translation>
     </message>
     <message>
         <source>The run was not kept. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Versuch wurde nicht gespeichert. %1</translation>
     </message>
     <message>
         <source>The run was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Versuch wurde nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>Calculate the run before adding it to the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Versuch erst mit „Calculate“ berechnen, dann ins Journal aufnehmen.</translation>
     </message>
 </context>
 <context>
@@ -150,333 +150,333 @@ Try &apos;%1 --help&apos; for the options.
     <name>ionvale::JournalChartView</name>
     <message>
         <source>No runs to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Versuche anzuzeigen</translation>
     </message>
     <message>
         <source>The chart appears when the bath has runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm erscheint, sobald das Bad Versuche hat.</translation>
     </message>
 </context>
 <context>
     <name>ionvale::JournalTableModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente</translation>
     </message>
     <message>
         <source>Efficiency (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromausbeute (%)</translation>
     </message>
     <message>
         <source>Current density (A/dm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromdichte (A/dm²)</translation>
     </message>
     <message>
         <source>Thickness (µm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke (µm)</translation>
     </message>
     <message>
         <source>Weight (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (g)</translation>
     </message>
     <message>
         <source>Charge (A·h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung (A·h)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>The note was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz wurde nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
     <name>ionvale::JournalWindow</name>
     <message>
         <source>1 run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Versuch</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Versuche</translation>
     </message>
     <message>
         <source>%1 was not imported: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht importiert: Es ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 was not imported: it is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht importiert: Die Datei ist größer als %2 MB.</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Alle Dateien (*)</translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Journal file</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaldatei</translation>
     </message>
     <message>
         <source>C&amp;hoose journal…</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal &amp;wählen…</translation>
     </message>
     <message>
         <source>&amp;Back up journal…</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal si&amp;chern…</translation>
     </message>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Versuche</translation>
     </message>
     <message>
         <source>Runs shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Versuche</translation>
     </message>
     <message>
         <source>&amp;Open in the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Rechner ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Undo remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen &amp;rückgängig</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV e&amp;xportieren…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren…</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig</translation>
     </message>
     <message>
         <source>Since</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchtext</translation>
     </message>
     <message>
         <source>Sample, operator, note, element…</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe, Bearbeiter, Notiz, Element…</translation>
     </message>
     <message>
         <source>B&amp;ath:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bad:</translation>
     </message>
     <message>
         <source>&amp;Since:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei&amp;t:</translation>
     </message>
     <message>
         <source>U&amp;ntil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bi&amp;s:</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uchen:</translation>
     </message>
     <message>
         <source>The bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bad</translation>
     </message>
     <message>
         <source>What the bath tells</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Bad zeigt</translation>
     </message>
     <message>
         <source>Replenish at, in A·h</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachdosieren bei, in A·h</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">keine</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>&amp;Replenish at (A·h):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nachdosieren bei (A·h):</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle</translation>
     </message>
     <message>
         <source>Efficiency over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromausbeute über der Zeit</translation>
     </message>
     <message>
         <source>Efficiency against current density</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromausbeute über der Stromdichte</translation>
     </message>
     <message>
         <source>The bath&apos;s curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve des Bads</translation>
     </message>
     <message>
         <source>All baths</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bäder</translation>
     </message>
     <message>
         <source>Choose a bath to see what it tells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bad wählen, um zu sehen, was es zeigt.</translation>
     </message>
     <message>
         <source>%1 since %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seit %2</translation>
     </message>
     <message>
         <source>%1 A·h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 A·h</translation>
     </message>
     <message>
         <source>%1 cm² plated</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm² beschichtet</translation>
     </message>
     <message>
         <source>%1 %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 g</translation>
     </message>
     <message>
         <source>Efficiency (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromausbeute (%)</translation>
     </message>
     <message>
         <source>Current density (A/dm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromdichte (A/dm²)</translation>
     </message>
     <message>
         <source>Days since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage seit %1</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Total current efficiency of %1 of %2 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtstromausbeute über der Zeit (Bad %2: %1)</translation>
     </message>
     <message>
         <source>Residual spread: %1 % points; measured from %2 to %3 A/dm².</source>
-        <translation type="unfinished"></translation>
+        <translation>Streuung der Residuen: %1 Prozentpunkte; gemessen von %2 bis %3 A/dm².</translation>
     </message>
     <message>
         <source>Total current efficiency of %1 of %2 against current density. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtstromausbeute über der Stromdichte (Bad %2: %1). %3</translation>
     </message>
     <message>
         <source>Journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal: %1</translation>
     </message>
     <message>
         <source>Journal: %1 — not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal: %1 — nicht geöffnet</translation>
     </message>
     <message>
         <source>Journal: %1 (no run kept yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal: %1 (noch kein Versuch gespeichert)</translation>
     </message>
     <message>
         <source>The journal was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal wurde nicht geändert: %1</translation>
     </message>
     <message>
         <source>The run is no longer in the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Versuch ist nicht mehr im Journal.</translation>
     </message>
     <message>
         <source>The journal&apos;s run</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch aus dem Journal</translation>
     </message>
     <message>
         <source>The threshold is a number of A·h above 0, with &apos;.&apos; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schwelle ist eine Zahl von A·h über 0, mit „.“ als Dezimalzeichen.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>Batch tables (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapeltabellen (*.csv)</translation>
     </message>
     <message>
         <source>The journal was not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal wurde nicht exportiert: %1</translation>
     </message>
     <message>
         <source>Import into the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Journal importieren</translation>
     </message>
     <message>
         <source>Run files and batch tables (*.ionvale *.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchsdateien und Stapeltabellen (*.ionvale *.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>Bath of the runs that name none:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad der Versuche, die keines angeben:</translation>
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zum Bad %2 hinzugefügt.</translation>
     </message>
     <message>
         <source>Back up journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal sichern</translation>
     </message>
     <message>
         <source>Journals (*.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Journale (*.sqlite)</translation>
     </message>
     <message>
         <source>A backup goes to another file than the journal itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung gehört in eine andere Datei als das Journal selbst.</translation>
     </message>
     <message>
         <source>The journal was not backed up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal wurde nicht gesichert: %1</translation>
     </message>
     <message>
         <source>Choose journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal wählen</translation>
     </message>
 </context>
 <context>
@@ -834,35 +834,35 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>Efficiency from the bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromausbeute aus dem Bad</translation>
     </message>
     <message>
         <source>not from a bath</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht aus einem Bad</translation>
     </message>
     <message>
         <source>The plan&apos;s current density is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stromdichte des Plans ist noch nicht bekannt.</translation>
     </message>
     <message>
         <source> at %1 %2</source>
-        <translation type="unfinished"> um %1 %2</translation>
+        <translation> bei %1 %2</translation>
     </message>
     <message>
         <source>Not from the bath %1%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht aus dem Bad %1%2: %3</translation>
     </message>
     <message>
         <source>From the bath %1%2, on the curve through its runs of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Bad %1%2, auf der Kurve durch seine Versuche vom %3.</translation>
     </message>
     <message>
         <source>The current is what the plan solves for: the density and the efficiency were iterated until they agree (steps: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stromstärke ist die Größe, nach der der Plan aufgelöst wird: Stromdichte und Stromausbeute wurden iteriert, bis sie übereinstimmen (Schritte: %1).</translation>
     </message>
     <message>
         <source>The current is what the plan solves for, and the density and the efficiency did not come to agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stromstärke ist die Größe, nach der der Plan aufgelöst wird, und Stromdichte und Stromausbeute kamen nicht zur Übereinstimmung.</translation>
     </message>
 </context>
 </TS>

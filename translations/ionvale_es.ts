@@ -24,71 +24,71 @@
     <name>ionvale::AddToJournalDialog</name>
     <message>
         <source>Add to journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al registro</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Baño</translation>
     </message>
     <message>
         <source>&amp;Bath:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baño:</translation>
     </message>
     <message>
         <source>&amp;Sample or part:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muestra o pieza:</translation>
     </message>
     <message>
         <source>Sample or part</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra o pieza</translation>
     </message>
     <message>
         <source>&amp;Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Operario:</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operario</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nota:</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fecha:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>Name the bath that made the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique el baño en que se hizo el ensayo.</translation>
     </message>
     <message>
         <source>%1: %2 % current efficiency at %3 A/dm², %4 µm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 % de eficiencia de corriente a %3 A/dm², %4 µm.</translation>
     </message>
     <message>
         <source>The run was not kept. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ensayo no se guardó. %1</translation>
     </message>
     <message>
         <source>The run was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ensayo no se guardó: %1</translation>
     </message>
     <message>
         <source>Calculate the run before adding it to the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule el ensayo con «Calculate» antes de añadirlo al registro.</translation>
     </message>
 </context>
 <context>
@@ -150,333 +150,333 @@ Try &apos;%1 --help&apos; for the options.
     <name>ionvale::JournalChartView</name>
     <message>
         <source>No runs to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún ensayo que mostrar</translation>
     </message>
     <message>
         <source>The chart appears when the bath has runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico aparece cuando el baño tiene ensayos.</translation>
     </message>
 </context>
 <context>
     <name>ionvale::JournalTableModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Baño</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos</translation>
     </message>
     <message>
         <source>Efficiency (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficiencia (%)</translation>
     </message>
     <message>
         <source>Current density (A/dm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de corriente (A/dm²)</translation>
     </message>
     <message>
         <source>Thickness (µm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espesor (µm)</translation>
     </message>
     <message>
         <source>Weight (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa (g)</translation>
     </message>
     <message>
         <source>Charge (A·h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga (A·h)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>The note was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota no se guardó: %1</translation>
     </message>
 </context>
 <context>
     <name>ionvale::JournalWindow</name>
     <message>
         <source>1 run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ensayo</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ensayos</translation>
     </message>
     <message>
         <source>%1 was not imported: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se importó: no es un archivo normal.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer: %2</translation>
     </message>
     <message>
         <source>%1 was not imported: it is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se importó: ocupa más de %2 MB.</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Todos los archivos (*)</translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Journal file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo del registro</translation>
     </message>
     <message>
         <source>C&amp;hoose journal…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir registro…</translation>
     </message>
     <message>
         <source>&amp;Back up journal…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia de seguridad del registro…</translation>
     </message>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensayos guardados</translation>
     </message>
     <message>
         <source>Runs shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensayos mostrados</translation>
     </message>
     <message>
         <source>&amp;Open in the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir en la calculadora</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>&amp;Undo remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer la eliminación</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar CSV…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar…</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Baño</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>cualquiera</translation>
     </message>
     <message>
         <source>Since</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto que buscar</translation>
     </message>
     <message>
         <source>Sample, operator, note, element…</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra, operario, nota, elemento…</translation>
     </message>
     <message>
         <source>B&amp;ath:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baño:</translation>
     </message>
     <message>
         <source>&amp;Since:</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;sde:</translation>
     </message>
     <message>
         <source>U&amp;ntil:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta:</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;uscar:</translation>
     </message>
     <message>
         <source>The bath</source>
-        <translation type="unfinished"></translation>
+        <translation>El baño</translation>
     </message>
     <message>
         <source>What the bath tells</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que indica el baño</translation>
     </message>
     <message>
         <source>Replenish at, in A·h</source>
-        <translation type="unfinished"></translation>
+        <translation>Reponer al alcanzar, en A·h</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">ninguno</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>&amp;Replenish at (A·h):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reponer al alcanzar (A·h):</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>Efficiency over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficiencia frente al tiempo</translation>
     </message>
     <message>
         <source>Efficiency against current density</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficiencia frente a la densidad de corriente</translation>
     </message>
     <message>
         <source>The bath&apos;s curve</source>
-        <translation type="unfinished"></translation>
+        <translation>La curva del baño</translation>
     </message>
     <message>
         <source>All baths</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los baños</translation>
     </message>
     <message>
         <source>Choose a bath to see what it tells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un baño para ver lo que indica.</translation>
     </message>
     <message>
         <source>%1 since %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desde el %2</translation>
     </message>
     <message>
         <source>%1 A·h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 A·h</translation>
     </message>
     <message>
         <source>%1 cm² plated</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm² recubiertos</translation>
     </message>
     <message>
         <source>%1 %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 g</translation>
     </message>
     <message>
         <source>Efficiency (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficiencia (%)</translation>
     </message>
     <message>
         <source>Current density (A/dm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de corriente (A/dm²)</translation>
     </message>
     <message>
         <source>Days since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Días desde el %1</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>Total current efficiency of %1 of %2 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficiencia de corriente total de %1 de %2 frente al tiempo</translation>
     </message>
     <message>
         <source>Residual spread: %1 % points; measured from %2 to %3 A/dm².</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersión residual: %1 puntos porcentuales; con mediciones entre %2 y %3 A/dm².</translation>
     </message>
     <message>
         <source>Total current efficiency of %1 of %2 against current density. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficiencia de corriente total de %1 de %2 frente a la densidad de corriente. %3</translation>
     </message>
     <message>
         <source>Journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro: %1</translation>
     </message>
     <message>
         <source>Journal: %1 — not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro: %1 — no abierto</translation>
     </message>
     <message>
         <source>Journal: %1 (no run kept yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro: %1 (todavía sin ensayos guardados)</translation>
     </message>
     <message>
         <source>The journal was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro no se modificó: %1</translation>
     </message>
     <message>
         <source>The run is no longer in the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ensayo ya no está en el registro.</translation>
     </message>
     <message>
         <source>The journal&apos;s run</source>
-        <translation type="unfinished"></translation>
+        <translation>El ensayo del registro</translation>
     </message>
     <message>
         <source>The threshold is a number of A·h above 0, with &apos;.&apos; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>El umbral es un número de A·h mayor que 0, con «.» como separador decimal.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>Batch tables (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas de lotes (*.csv)</translation>
     </message>
     <message>
         <source>The journal was not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro no se exportó: %1</translation>
     </message>
     <message>
         <source>Import into the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar al registro</translation>
     </message>
     <message>
         <source>Run files and batch tables (*.ionvale *.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de ensayo y tablas de lotes (*.ionvale *.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>Bath of the runs that name none:</source>
-        <translation type="unfinished"></translation>
+        <translation>Baño de los ensayos que no indican ninguno:</translation>
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadido a %2: %1.</translation>
     </message>
     <message>
         <source>Back up journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad del registro</translation>
     </message>
     <message>
         <source>Journals (*.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros (*.sqlite)</translation>
     </message>
     <message>
         <source>A backup goes to another file than the journal itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad debe ir a un archivo distinto del propio registro.</translation>
     </message>
     <message>
         <source>The journal was not backed up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se hizo la copia de seguridad del registro: %1</translation>
     </message>
     <message>
         <source>Choose journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir registro</translation>
     </message>
 </context>
 <context>
@@ -834,35 +834,35 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>Efficiency from the bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Eficiencia del baño</translation>
     </message>
     <message>
         <source>not from a bath</source>
-        <translation type="unfinished"></translation>
+        <translation>no tomada de un baño</translation>
     </message>
     <message>
         <source>The plan&apos;s current density is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densidad de corriente del plan todavía no se conoce.</translation>
     </message>
     <message>
         <source> at %1 %2</source>
-        <translation type="unfinished"> a las %1 %2</translation>
+        <translation> a %1 %2</translation>
     </message>
     <message>
         <source>Not from the bath %1%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No procede del baño %1%2: %3</translation>
     </message>
     <message>
         <source>From the bath %1%2, on the curve through its runs of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procede del baño %1%2, de la curva que pasa por sus ensayos del %3.</translation>
     </message>
     <message>
         <source>The current is what the plan solves for: the density and the efficiency were iterated until they agree (steps: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La corriente es la incógnita del plan: la densidad y la eficiencia se iteraron hasta concordar (pasos: %1).</translation>
     </message>
     <message>
         <source>The current is what the plan solves for, and the density and the efficiency did not come to agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corriente es la incógnita del plan, y la densidad y la eficiencia no llegaron a concordar.</translation>
     </message>
 </context>
 </TS>

@@ -24,71 +24,71 @@
     <name>ionvale::AddToJournalDialog</name>
     <message>
         <source>Add to journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au journal</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bain</translation>
     </message>
     <message>
         <source>&amp;Bath:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bain :</translation>
     </message>
     <message>
         <source>&amp;Sample or part:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;chantillon ou pièce :</translation>
     </message>
     <message>
         <source>Sample or part</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon ou pièce</translation>
     </message>
     <message>
         <source>&amp;Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opérateur :</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Note :</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date :</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>Name the bath that made the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer le bain qui a produit l’essai.</translation>
     </message>
     <message>
         <source>%1: %2 % current efficiency at %3 A/dm², %4 µm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 % de rendement cathodique à %3 A/dm², %4 µm.</translation>
     </message>
     <message>
         <source>The run was not kept. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’essai n’a pas été enregistré. %1</translation>
     </message>
     <message>
         <source>The run was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’essai n’a pas été enregistré : %1</translation>
     </message>
     <message>
         <source>Calculate the run before adding it to the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer « Calculate » sur l’essai avant de l’ajouter au journal.</translation>
     </message>
 </context>
 <context>
@@ -150,333 +150,333 @@ Try &apos;%1 --help&apos; for the options.
     <name>ionvale::JournalChartView</name>
     <message>
         <source>No runs to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun essai à afficher</translation>
     </message>
     <message>
         <source>The chart appears when the bath has runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique apparaît quand le bain a des essais.</translation>
     </message>
 </context>
 <context>
     <name>ionvale::JournalTableModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bain</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <source>Efficiency (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement cathodique (%)</translation>
     </message>
     <message>
         <source>Current density (A/dm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de courant (A/dm²)</translation>
     </message>
     <message>
         <source>Thickness (µm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur (µm)</translation>
     </message>
     <message>
         <source>Weight (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (g)</translation>
     </message>
     <message>
         <source>Charge (A·h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité d’électricité (A·h)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>The note was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La note n’a pas été enregistrée : %1</translation>
     </message>
 </context>
 <context>
     <name>ionvale::JournalWindow</name>
     <message>
         <source>1 run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 essai</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 essais</translation>
     </message>
     <message>
         <source>%1 was not imported: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été importé : ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>%1 was not imported: it is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été importé : il dépasse %2 Mo.</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Tous les fichiers (*)</translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Journal file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du journal</translation>
     </message>
     <message>
         <source>C&amp;hoose journal…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir le journal…</translation>
     </message>
     <message>
         <source>&amp;Back up journal…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sauvegarder le journal…</translation>
     </message>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais enregistrés</translation>
     </message>
     <message>
         <source>Runs shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais affichés</translation>
     </message>
     <message>
         <source>&amp;Open in the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir dans le calculateur</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;upprimer</translation>
     </message>
     <message>
         <source>&amp;Undo remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler la suppression</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en CSV…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer…</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bain</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>indifférente</translation>
     </message>
     <message>
         <source>Since</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’au</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à rechercher</translation>
     </message>
     <message>
         <source>Sample, operator, note, element…</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon, opérateur, note, élément…</translation>
     </message>
     <message>
         <source>B&amp;ath:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bain :</translation>
     </message>
     <message>
         <source>&amp;Since:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Depuis le :</translation>
     </message>
     <message>
         <source>U&amp;ntil:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jusqu’au :</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <source>The bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bain</translation>
     </message>
     <message>
         <source>What the bath tells</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’indique le bain</translation>
     </message>
     <message>
         <source>Replenish at, in A·h</source>
-        <translation type="unfinished"></translation>
+        <translation>Réapprovisionner à, en A·h</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">aucune</translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>&amp;Replenish at (A·h):</source>
-        <translation type="unfinished"></translation>
+        <translation>Réa&amp;pprovisionner à (A·h) :</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>Efficiency over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement cathodique en fonction du temps</translation>
     </message>
     <message>
         <source>Efficiency against current density</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement cathodique en fonction de la densité de courant</translation>
     </message>
     <message>
         <source>The bath&apos;s curve</source>
-        <translation type="unfinished"></translation>
+        <translation>La courbe du bain</translation>
     </message>
     <message>
         <source>All baths</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les bains</translation>
     </message>
     <message>
         <source>Choose a bath to see what it tells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un bain pour voir ce qu’il indique.</translation>
     </message>
     <message>
         <source>%1 since %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 depuis %2</translation>
     </message>
     <message>
         <source>%1 A·h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 A·h</translation>
     </message>
     <message>
         <source>%1 cm² plated</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm² traités</translation>
     </message>
     <message>
         <source>%1 %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 g</translation>
     </message>
     <message>
         <source>Efficiency (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement cathodique (%)</translation>
     </message>
     <message>
         <source>Current density (A/dm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de courant (A/dm²)</translation>
     </message>
     <message>
         <source>Days since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours depuis %1</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Total current efficiency of %1 of %2 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement cathodique total sur %1 de %2 en fonction du temps</translation>
     </message>
     <message>
         <source>Residual spread: %1 % points; measured from %2 to %3 A/dm².</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart résiduel : %1 points de pourcentage ; mesures de %2 à %3 A/dm².</translation>
     </message>
     <message>
         <source>Total current efficiency of %1 of %2 against current density. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement cathodique total sur %1 de %2 en fonction de la densité de courant. %3</translation>
     </message>
     <message>
         <source>Journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal : %1</translation>
     </message>
     <message>
         <source>Journal: %1 — not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal : %1 — non ouvert</translation>
     </message>
     <message>
         <source>Journal: %1 (no run kept yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal : %1 (aucun essai enregistré pour l’instant)</translation>
     </message>
     <message>
         <source>The journal was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal n’a pas été modifié : %1</translation>
     </message>
     <message>
         <source>The run is no longer in the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’essai n’est plus dans le journal.</translation>
     </message>
     <message>
         <source>The journal&apos;s run</source>
-        <translation type="unfinished"></translation>
+        <translation>L’essai du journal</translation>
     </message>
     <message>
         <source>The threshold is a number of A·h above 0, with &apos;.&apos; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le seuil est un nombre d’A·h supérieur à 0, avec « . » comme séparateur décimal.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>Batch tables (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux de lots (*.csv)</translation>
     </message>
     <message>
         <source>The journal was not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal n’a pas été exporté : %1</translation>
     </message>
     <message>
         <source>Import into the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer dans le journal</translation>
     </message>
     <message>
         <source>Run files and batch tables (*.ionvale *.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d’essai et tableaux de lots (*.ionvale *.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>Bath of the runs that name none:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bain des essais qui n’en nomment aucun :</translation>
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté à %2 : %1.</translation>
     </message>
     <message>
         <source>Back up journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder le journal</translation>
     </message>
     <message>
         <source>Journals (*.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux (*.sqlite)</translation>
     </message>
     <message>
         <source>A backup goes to another file than the journal itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde va dans un autre fichier que le journal lui-même.</translation>
     </message>
     <message>
         <source>The journal was not backed up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal n’a pas été sauvegardé : %1</translation>
     </message>
     <message>
         <source>Choose journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le journal</translation>
     </message>
 </context>
 <context>
@@ -834,35 +834,35 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>Efficiency from the bath</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement cathodique tiré du bain</translation>
     </message>
     <message>
         <source>not from a bath</source>
-        <translation type="unfinished"></translation>
+        <translation>non tiré d’un bain</translation>
     </message>
     <message>
         <source>The plan&apos;s current density is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité de courant du plan n’est pas encore connue.</translation>
     </message>
     <message>
         <source> at %1 %2</source>
-        <translation type="unfinished"> à %1 %2</translation>
+        <translation> à %1 %2</translation>
     </message>
     <message>
         <source>Not from the bath %1%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tiré du bain %1%2 : %3</translation>
     </message>
     <message>
         <source>From the bath %1%2, on the curve through its runs of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiré du bain %1%2, sur la courbe passant par ses essais du %3.</translation>
     </message>
     <message>
         <source>The current is what the plan solves for: the density and the efficiency were iterated until they agree (steps: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’intensité est l’inconnue du plan : la densité de courant et le rendement ont été itérés jusqu’à concorder (itérations : %1).</translation>
     </message>
     <message>
         <source>The current is what the plan solves for, and the density and the efficiency did not come to agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’intensité est l’inconnue du plan, et la densité de courant et le rendement ne sont pas parvenus à concorder.</translation>
     </message>
 </context>
 </TS>

@@ -24,71 +24,71 @@
     <name>ionvale::AddToJournalDialog</name>
     <message>
         <source>Add to journal</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルに追加</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴</translation>
     </message>
     <message>
         <source>&amp;Bath:</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴(&amp;B):</translation>
     </message>
     <message>
         <source>&amp;Sample or part:</source>
-        <translation type="unfinished"></translation>
+        <translation>試料または部品(&amp;S):</translation>
     </message>
     <message>
         <source>Sample or part</source>
-        <translation type="unfinished"></translation>
+        <translation>試料または部品</translation>
     </message>
     <message>
         <source>&amp;Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>作業者(&amp;O):</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>作業者</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>備考</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>備考(&amp;N):</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日時(&amp;D):</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加(&amp;A)</translation>
     </message>
     <message>
         <source>Name the bath that made the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>この結果を得ためっき浴の名前を入力してください。</translation>
     </message>
     <message>
         <source>%1: %2 % current efficiency at %3 A/dm², %4 µm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3 A/dm² で電流効率 %2 %、膜厚 %4 µm。</translation>
     </message>
     <message>
         <source>The run was not kept. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結果は保存されませんでした。%1</translation>
     </message>
     <message>
         <source>The run was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結果は保存されませんでした: %1</translation>
     </message>
     <message>
         <source>Calculate the run before adding it to the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルに追加する前に、「Calculate」で結果を計算してください。</translation>
     </message>
 </context>
 <context>
@@ -150,333 +150,333 @@ Try &apos;%1 --help&apos; for the options.
     <name>ionvale::JournalChartView</name>
     <message>
         <source>No runs to show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示する結果がありません</translation>
     </message>
     <message>
         <source>The chart appears when the bath has runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴に結果があるとグラフが表示されます。</translation>
     </message>
 </context>
 <context>
     <name>ionvale::JournalTableModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>試料</translation>
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>元素</translation>
     </message>
     <message>
         <source>Efficiency (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>電流効率 (%)</translation>
     </message>
     <message>
         <source>Current density (A/dm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>電流密度 (A/dm²)</translation>
     </message>
     <message>
         <source>Thickness (µm)</source>
-        <translation type="unfinished"></translation>
+        <translation>膜厚 (µm)</translation>
     </message>
     <message>
         <source>Weight (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>質量 (g)</translation>
     </message>
     <message>
         <source>Charge (A·h)</source>
-        <translation type="unfinished"></translation>
+        <translation>電気量 (A·h)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>備考</translation>
     </message>
     <message>
         <source>The note was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>備考は保存されませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>ionvale::JournalWindow</name>
     <message>
         <source>1 run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件の結果</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件の結果</translation>
     </message>
     <message>
         <source>%1 was not imported: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は取り込まれませんでした: 通常のファイルではありません。</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: %2</translation>
     </message>
     <message>
         <source>%1 was not imported: it is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は取り込まれませんでした: %2 MB を超えています。</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">すべてのファイル (*)</translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナル</translation>
     </message>
     <message>
         <source>Journal file</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルファイル</translation>
     </message>
     <message>
         <source>C&amp;hoose journal…</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルを選択(&amp;H)…</translation>
     </message>
     <message>
         <source>&amp;Back up journal…</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルをバックアップ(&amp;B)…</translation>
     </message>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>保存された結果</translation>
     </message>
     <message>
         <source>Runs shown</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中の結果</translation>
     </message>
     <message>
         <source>&amp;Open in the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>計算シートで開く(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Undo remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除を元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV に書き出す(&amp;X)…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>取り込む(&amp;I)…</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>指定なし</translation>
     </message>
     <message>
         <source>Since</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <translation>終了日</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>検索する文字列</translation>
     </message>
     <message>
         <source>Sample, operator, note, element…</source>
-        <translation type="unfinished"></translation>
+        <translation>試料、作業者、備考、元素…</translation>
     </message>
     <message>
         <source>B&amp;ath:</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴(&amp;A):</translation>
     </message>
     <message>
         <source>&amp;Since:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日(&amp;S):</translation>
     </message>
     <message>
         <source>U&amp;ntil:</source>
-        <translation type="unfinished"></translation>
+        <translation>終了日(&amp;N):</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;F):</translation>
     </message>
     <message>
         <source>The bath</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴</translation>
     </message>
     <message>
         <source>What the bath tells</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴の概要</translation>
     </message>
     <message>
         <source>Replenish at, in A·h</source>
-        <translation type="unfinished"></translation>
+        <translation>補給する電気量 (A·h)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">なし</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>&amp;Replenish at (A·h):</source>
-        <translation type="unfinished"></translation>
+        <translation>補給する電気量 (A·h)(&amp;R):</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>しきい値</translation>
     </message>
     <message>
         <source>Efficiency over time</source>
-        <translation type="unfinished"></translation>
+        <translation>電流効率の経時変化</translation>
     </message>
     <message>
         <source>Efficiency against current density</source>
-        <translation type="unfinished"></translation>
+        <translation>電流密度に対する電流効率</translation>
     </message>
     <message>
         <source>The bath&apos;s curve</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴の電流効率曲線</translation>
     </message>
     <message>
         <source>All baths</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのめっき浴</translation>
     </message>
     <message>
         <source>Choose a bath to see what it tells.</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴を選択すると、その概要が表示されます。</translation>
     </message>
     <message>
         <source>%1 since %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 以降 %1</translation>
     </message>
     <message>
         <source>%1 A·h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 A·h</translation>
     </message>
     <message>
         <source>%1 cm² plated</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき面積 %1 cm²</translation>
     </message>
     <message>
         <source>%1 %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 g</translation>
     </message>
     <message>
         <source>Efficiency (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>電流効率 (%)</translation>
     </message>
     <message>
         <source>Current density (A/dm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>電流密度 (A/dm²)</translation>
     </message>
     <message>
         <source>Days since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からの日数</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>日数</translation>
     </message>
     <message>
         <source>Total current efficiency of %1 of %2 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴 %2 の %1 における全電流効率の経時変化</translation>
     </message>
     <message>
         <source>Residual spread: %1 % points; measured from %2 to %3 A/dm².</source>
-        <translation type="unfinished"></translation>
+        <translation>残差のばらつき: %1 %ポイント。測定範囲は %2～%3 A/dm²。</translation>
     </message>
     <message>
         <source>Total current efficiency of %1 of %2 against current density. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴 %2 の %1 における電流密度に対する全電流効率。%3</translation>
     </message>
     <message>
         <source>Journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナル: %1</translation>
     </message>
     <message>
         <source>Journal: %1 — not open</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナル: %1 — 開かれていません</translation>
     </message>
     <message>
         <source>Journal: %1 (no run kept yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナル: %1 (まだ結果は保存されていません)</translation>
     </message>
     <message>
         <source>The journal was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルは変更されませんでした: %1</translation>
     </message>
     <message>
         <source>The run is no longer in the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>この結果はもうジャーナルにありません。</translation>
     </message>
     <message>
         <source>The journal&apos;s run</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルの結果</translation>
     </message>
     <message>
         <source>The threshold is a number of A·h above 0, with &apos;.&apos; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>しきい値は 0 より大きい A·h の数値で、小数点には「.」を使います。</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV に書き出す</translation>
     </message>
     <message>
         <source>Batch tables (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>一括表 (*.csv)</translation>
     </message>
     <message>
         <source>The journal was not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルは書き出されませんでした: %1</translation>
     </message>
     <message>
         <source>Import into the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルに取り込む</translation>
     </message>
     <message>
         <source>Run files and batch tables (*.ionvale *.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>結果ファイルと一括表 (*.ionvale *.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>Bath of the runs that name none:</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴の記載がない結果のめっき浴:</translation>
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 に %1 を追加しました。</translation>
     </message>
     <message>
         <source>Back up journal</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルをバックアップ</translation>
     </message>
     <message>
         <source>Journals (*.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナル (*.sqlite)</translation>
     </message>
     <message>
         <source>A backup goes to another file than the journal itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップはジャーナル自体とは別のファイルに保存してください。</translation>
     </message>
     <message>
         <source>The journal was not backed up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルはバックアップされませんでした: %1</translation>
     </message>
     <message>
         <source>Choose journal</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルを選択</translation>
     </message>
 </context>
 <context>
@@ -834,35 +834,35 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>Efficiency from the bath</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴からの電流効率</translation>
     </message>
     <message>
         <source>not from a bath</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴から取得しない</translation>
     </message>
     <message>
         <source>The plan&apos;s current density is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>計画の電流密度はまだわかりません。</translation>
     </message>
     <message>
         <source> at %1 %2</source>
-        <translation type="unfinished">（%1 %2）</translation>
+        <translation> (%1 %2)</translation>
     </message>
     <message>
         <source>Not from the bath %1%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴 %1%2 からは取得できません: %3</translation>
     </message>
     <message>
         <source>From the bath %1%2, on the curve through its runs of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>めっき浴 %1%2 から、%3 の結果を通る曲線で求めた値です。</translation>
     </message>
     <message>
         <source>The current is what the plan solves for: the density and the efficiency were iterated until they agree (steps: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>電流は計画で求める量です。電流密度と電流効率は一致するまで反復計算されました (反復回数: %1)。</translation>
     </message>
     <message>
         <source>The current is what the plan solves for, and the density and the efficiency did not come to agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>電流は計画で求める量ですが、電流密度と電流効率は一致しませんでした。</translation>
     </message>
 </context>
 </TS>

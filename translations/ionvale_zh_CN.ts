@@ -24,71 +24,71 @@
     <name>ionvale::AddToJournalDialog</name>
     <message>
         <source>Add to journal</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到日志</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液</translation>
     </message>
     <message>
         <source>&amp;Bath:</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液(&amp;B):</translation>
     </message>
     <message>
         <source>&amp;Sample or part:</source>
-        <translation type="unfinished"></translation>
+        <translation>样品或工件(&amp;S):</translation>
     </message>
     <message>
         <source>Sample or part</source>
-        <translation type="unfinished"></translation>
+        <translation>样品或工件</translation>
     </message>
     <message>
         <source>&amp;Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员(&amp;O):</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>备注(&amp;N):</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期和时间</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日期(&amp;D):</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)</translation>
     </message>
     <message>
         <source>Name the bath that made the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>请指明产生该记录的镀液。</translation>
     </message>
     <message>
         <source>%1: %2 % current efficiency at %3 A/dm², %4 µm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：电流效率 %2 %，电流密度 %3 A/dm²，厚度 %4 µm。</translation>
     </message>
     <message>
         <source>The run was not kept. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>记录未保存。%1</translation>
     </message>
     <message>
         <source>The run was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>记录未保存：%1</translation>
     </message>
     <message>
         <source>Calculate the run before adding it to the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先用“Calculate”计算该记录，再将其添加到日志。</translation>
     </message>
 </context>
 <context>
@@ -150,333 +150,333 @@ Try &apos;%1 --help&apos; for the options.
     <name>ionvale::JournalChartView</name>
     <message>
         <source>No runs to show</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可显示的记录</translation>
     </message>
     <message>
         <source>The chart appears when the bath has runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液有记录后显示图表。</translation>
     </message>
 </context>
 <context>
     <name>ionvale::JournalTableModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>样品</translation>
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>元素</translation>
     </message>
     <message>
         <source>Efficiency (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>电流效率 (%)</translation>
     </message>
     <message>
         <source>Current density (A/dm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>电流密度 (A/dm²)</translation>
     </message>
     <message>
         <source>Thickness (µm)</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度 (µm)</translation>
     </message>
     <message>
         <source>Weight (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>质量 (g)</translation>
     </message>
     <message>
         <source>Charge (A·h)</source>
-        <translation type="unfinished"></translation>
+        <translation>电量 (A·h)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>The note was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>备注未保存：%1</translation>
     </message>
 </context>
 <context>
     <name>ionvale::JournalWindow</name>
     <message>
         <source>1 run</source>
-        <translation type="unfinished"></translation>
+        <translation>1 条记录</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 条记录</translation>
     </message>
     <message>
         <source>%1 was not imported: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未导入：它不是普通文件。</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>%1 was not imported: it is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未导入：文件大于 %2 MB。</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">所有文件 (*)</translation>
+        <translation>所有文件 (*)</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>Journal file</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件</translation>
     </message>
     <message>
         <source>C&amp;hoose journal…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择日志(&amp;H)…</translation>
     </message>
     <message>
         <source>&amp;Back up journal…</source>
-        <translation type="unfinished"></translation>
+        <translation>备份日志(&amp;B)…</translation>
     </message>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的记录</translation>
     </message>
     <message>
         <source>Runs shown</source>
-        <translation type="unfinished"></translation>
+        <translation>显示的记录数</translation>
     </message>
     <message>
         <source>&amp;Open in the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>在计算器中打开(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Undo remove</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销删除(&amp;U)</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 CSV(&amp;X)…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>导入(&amp;I)…</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>不限</translation>
     </message>
     <message>
         <source>Since</source>
-        <translation type="unfinished"></translation>
+        <translation>起始日期</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <translation>截止日期</translation>
     </message>
     <message>
         <source>Text to find</source>
-        <translation type="unfinished"></translation>
+        <translation>要查找的文字</translation>
     </message>
     <message>
         <source>Sample, operator, note, element…</source>
-        <translation type="unfinished"></translation>
+        <translation>样品、操作员、备注、元素…</translation>
     </message>
     <message>
         <source>B&amp;ath:</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液(&amp;A):</translation>
     </message>
     <message>
         <source>&amp;Since:</source>
-        <translation type="unfinished"></translation>
+        <translation>起始(&amp;S):</translation>
     </message>
     <message>
         <source>U&amp;ntil:</source>
-        <translation type="unfinished"></translation>
+        <translation>截止(&amp;N):</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>查找(&amp;F):</translation>
     </message>
     <message>
         <source>The bath</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液</translation>
     </message>
     <message>
         <source>What the bath tells</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液概况</translation>
     </message>
     <message>
         <source>Replenish at, in A·h</source>
-        <translation type="unfinished"></translation>
+        <translation>补加阈值，单位 A·h</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">无</translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>&amp;Replenish at (A·h):</source>
-        <translation type="unfinished"></translation>
+        <translation>补加阈值 (A·h)(&amp;R):</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>补加阈值</translation>
     </message>
     <message>
         <source>Efficiency over time</source>
-        <translation type="unfinished"></translation>
+        <translation>电流效率随时间的变化</translation>
     </message>
     <message>
         <source>Efficiency against current density</source>
-        <translation type="unfinished"></translation>
+        <translation>电流效率与电流密度的关系</translation>
     </message>
     <message>
         <source>The bath&apos;s curve</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液的电流效率曲线</translation>
     </message>
     <message>
         <source>All baths</source>
-        <translation type="unfinished"></translation>
+        <translation>所有镀液</translation>
     </message>
     <message>
         <source>Choose a bath to see what it tells.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个镀液以查看其概况。</translation>
     </message>
     <message>
         <source>%1 since %2</source>
-        <translation type="unfinished"></translation>
+        <translation>自 %2 起 %1</translation>
     </message>
     <message>
         <source>%1 A·h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 A·h</translation>
     </message>
     <message>
         <source>%1 cm² plated</source>
-        <translation type="unfinished"></translation>
+        <translation>已镀面积 %1 cm²</translation>
     </message>
     <message>
         <source>%1 %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 g</translation>
     </message>
     <message>
         <source>Efficiency (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>电流效率 (%)</translation>
     </message>
     <message>
         <source>Current density (A/dm²)</source>
-        <translation type="unfinished"></translation>
+        <translation>电流密度 (A/dm²)</translation>
     </message>
     <message>
         <source>Days since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自 %1 起的天数</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>天数</translation>
     </message>
     <message>
         <source>Total current efficiency of %1 of %2 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液 %2 中 %1的总电流效率随时间的变化</translation>
     </message>
     <message>
         <source>Residual spread: %1 % points; measured from %2 to %3 A/dm².</source>
-        <translation type="unfinished"></translation>
+        <translation>残差离散度：%1 个百分点；测量范围为 %2 至 %3 A/dm²。</translation>
     </message>
     <message>
         <source>Total current efficiency of %1 of %2 against current density. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>镀液 %2 中 %1的总电流效率与电流密度的关系。%3</translation>
     </message>
     <message>
         <source>Journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>日志：%1</translation>
     </message>
     <message>
         <source>Journal: %1 — not open</source>
-        <translation type="unfinished"></translation>
+        <translation>日志：%1 — 未打开</translation>
     </message>
     <message>
         <source>Journal: %1 (no run kept yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>日志：%1 (尚未保存任何记录)</translation>
     </message>
     <message>
         <source>The journal was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>日志未更改：%1</translation>
     </message>
     <message>
         <source>The run is no longer in the journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>该记录已不在日志中。</translation>
     </message>
     <message>
         <source>The journal&apos;s run</source>
-        <translation type="unfinished"></translation>
+        <translation>日志中的记录</translation>
     </message>
     <message>
         <source>The threshold is a number of A·h above 0, with &apos;.&apos; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值须为大于 0 的 A·h 数值，以“.”作小数点。</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 CSV</translation>
     </message>
     <message>
         <source>Batch tables (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>批量表格 (*.csv)</translation>
     </message>
     <message>
         <source>The journal was not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>日志未导出：%1</translation>
     </message>
     <message>
         <source>Import into the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>导入到日志</translation>
     </message>
     <message>
         <source>Run files and batch tables (*.ionvale *.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>记录文件和批量表格 (*.ionvale *.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>Bath of the runs that name none:</source>
-        <translation type="unfinished"></translation>
+        <translation>未注明镀液的记录所用镀液:</translation>
     </message>
     <message>
         <source>%1 added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>已向镀液 %2 添加 %1。</translation>
     </message>
     <message>
         <source>Back up journal</source>
-        <translation type="unfinished"></translation>
+        <translation>备份日志</translation>
     </message>
     <message>
         <source>Journals (*.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件 (*.sqlite)</translation>
     </message>
     <message>
         <source>A backup goes to another file than the journal itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>备份必须保存到日志本身以外的文件。</translation>
     </message>
     <message>
         <source>The journal was not backed up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>日志未备份：%1</translation>
     </message>
     <message>
         <source>Choose journal</source>
-        <translation type="unfinished"></translation>
+        <translation>选择日志</translation>
     </message>
 </context>
 <context>
@@ -834,35 +834,35 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>Efficiency from the bath</source>
-        <translation type="unfinished"></translation>
+        <translation>取自镀液的电流效率</translation>
     </message>
     <message>
         <source>not from a bath</source>
-        <translation type="unfinished"></translation>
+        <translation>不取自镀液</translation>
     </message>
     <message>
         <source>The plan&apos;s current density is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>计划的电流密度尚未确定。</translation>
     </message>
     <message>
         <source> at %1 %2</source>
-        <translation type="unfinished"> (%1 %2)</translation>
+        <translation> (电流密度 %1 %2)</translation>
     </message>
     <message>
         <source>Not from the bath %1%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>未能取自镀液 %1%2：%3</translation>
     </message>
     <message>
         <source>From the bath %1%2, on the curve through its runs of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>取自镀液 %1%2，所用曲线经过其以下记录：%3。</translation>
     </message>
     <message>
         <source>The current is what the plan solves for: the density and the efficiency were iterated until they agree (steps: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>电流为计划的求解量：电流密度与电流效率经迭代直至一致 (迭代次数：%1)。</translation>
     </message>
     <message>
         <source>The current is what the plan solves for, and the density and the efficiency did not come to agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>电流为计划的求解量，但电流密度与电流效率未能迭代至一致。</translation>
     </message>
 </context>
 </TS>

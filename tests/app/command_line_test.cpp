@@ -160,8 +160,8 @@ void CommandLineTest::aRunFileOpensTheWindowWithIt_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("runFile");
     QTest::newRow("nothing") << QStringList{u"ionvale"_s} << QString();
-    QTest::newRow("a file") << QStringList{u"ionvale"_s, u"/home/lab/Ölbad 3.ionvale"_s}
-                            << u"/home/lab/Ölbad 3.ionvale"_s;
+    QTest::newRow("a file") << QStringList{u"ionvale"_s, u"runs/Ölbad 3.ionvale"_s}
+                            << u"runs/Ölbad 3.ionvale"_s;
     QTest::newRow("after -platform NAME")
         << QStringList{u"ionvale"_s, u"-platform"_s, u"offscreen"_s, u"b.ionvale"_s}
         << u"b.ionvale"_s;
